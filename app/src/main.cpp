@@ -1,5 +1,7 @@
 #include "core/applicationcontroller.h"
 #include "core/rimotelegramclient.h"
+#include "core/presswatcher.h"
+#include "core/qmlsourceinterceptor.h"
 #include "core/startup.h"
 #include "core/telegrammanager.h"
 #include "core/testprobe.h"
@@ -32,9 +34,11 @@ int main(int argc, char* argv[])
 
     QQmlApplicationEngine engine;
     QQmlContext* context = engine.rootContext();
+    QmlSourceInterceptor::install(&engine);
 
     qmlRegisterType<EnumProviderClass>("Tq.Controller.EnumProvider", 1, 0, "EnumProviderClass");
     qRegisterMetaType<uint32_t>("uint32_t");
+    qmlRegisterType<PressWatcher>("Vanto.Input", 1, 0, "PressWatcher");
 
     context->setContextProperty(QStringLiteral("StyleController"),
                                 StylingController::getInstance());

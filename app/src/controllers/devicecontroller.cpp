@@ -30,7 +30,10 @@ namespace {
 const char kSdCardBinary[] = "/media/sd_card/vanto";
 const char kInstalledBinary[] = "/usr/bin/vanto";
 const char kScreenshotDir[] = "/media/sd_card/screenshots/";
-const char kStandbyVideo[] = "/media/sd_card/videos/velia_spa.mp4";
+// The standby video the video screen plays: the spa version while the LED
+// spa is fitted.
+const char kStandbyVideoSpa[] = "/media/sd_card/videos/ondavia_spa.mp4";
+const char kStandbyVideo[] = "/media/sd_card/videos/ondavia.mp4";
 
 // The new program is copied here first, so a failed copy never touches the
 // installed one; a rename then replaces it in one step.
@@ -596,7 +599,19 @@ void DeviceController::onPlayTouchSound()
 
 bool DeviceController::videoFileExist() const
 {
-    return QFile::exists(systemPath(QLatin1String(kStandbyVideo)));
+    // The file that will be played, not a fixed one: a check of another file
+    // would start the video screen only to have it fail at once.
+    return QFile::exists(systemPath(standbyVideoFile()));
+}
+
+QString DeviceController::standbyVideoFile() const
+{
+    return QLatin1String(m_switchLedSpaActivated ? kStandbyVideoSpa : kStandbyVideo);
+}
+
+QUrl DeviceController::platformFileUrl(const QString& absolutePath) const
+{
+    return QUrl::fromLocalFile(systemPath(absolutePath));
 }
 
 QString DeviceController::screenshotFileName(const QDateTime& when)

@@ -5,6 +5,7 @@
 #include "types/telegramparamdef.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QProcess>
 #include <QString>
 
@@ -270,6 +271,11 @@ public:
     Q_INVOKABLE void requestValues(uint16_t param_id);
     Q_INVOKABLE void onPlayTouchSound();
     Q_INVOKABLE bool videoFileExist() const;
+    // The standby video the video screen plays ("/media/sd_card/videos/…").
+    Q_INVOKABLE QString standbyVideoFile() const;
+    // A file URL for a platform path (SD card pictures and videos), resolved
+    // the way every platform path of the program is.
+    Q_INVOKABLE QUrl platformFileUrl(const QString& absolutePath) const;
     Q_INVOKABLE void makeScreenshot();
     Q_INVOKABLE void startUpdateBinary();
 

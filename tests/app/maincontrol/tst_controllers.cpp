@@ -598,12 +598,38 @@ private slots:
 
     // --- files and external programs ---------------------------------------------
 
+    // The check looks at the file the video screen will play: the spa video
+    // while the LED spa switch is on, the plain one otherwise.
+    void videoFile_data()
+    {
+        QTest::addColumn<bool>("ledSpa");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("played");
+        const QString spa = QStringLiteral("/media/sd_card/videos/ondavia_spa.mp4");
+        const QString plain = QStringLiteral("/media/sd_card/videos/ondavia.mp4");
+        const QString other = QStringLiteral("/media/sd_card/videos/velia_spa.mp4");
+        QTest::newRow("spa, spa video") << true << spa << true << spa;
+        QTest::newRow("spa, only plain video") << true << plain << false << spa;
+        QTest::newRow("plain, plain video") << false << plain << true << plain;
+        QTest::newRow("plain, only spa video") << false << spa << false << plain;
+        QTest::newRow("a file nobody plays") << false << other << false << plain;
+        QTest::newRow("no file") << true << QString() << false << spa;
+    }
     void videoFile()
     {
+        QFETCH(bool, ledSpa);
+        QFETCH(QString, present);
+        QFETCH(bool, exists);
+        QFETCH(QString, played);
+        QDir(systemPath(QStringLiteral("/media/sd_card/videos"))).removeRecursively();
         DeviceController d;
-        QVERIFY(!d.videoFileExist());
-        writeFile(systemPath(QStringLiteral("/media/sd_card/videos/velia_spa.mp4")), "v");
-        QVERIFY(d.videoFileExist());
+        d.onSwitchLedSpaActivatedChanged(ledSpa);
+        if (!present.isEmpty())
+            writeFile(systemPath(present), "v");
+        QCOMPARE(d.videoFileExist(), exists);
+        QCOMPARE(d.standbyVideoFile(), played);
+        QCOMPARE(d.platformFileUrl(played), QUrl::fromLocalFile(systemPath(played)));
     }
 
     void screenshotNamesSortByDate()
