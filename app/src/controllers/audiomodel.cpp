@@ -61,8 +61,9 @@ void AudioModel::clearAll()
 
 void AudioModel::setCurrentAudioFolder(int currentFolder)
 {
-    // No signal: the board confirms the folder it plays.
-    m_currentFolderIndex = currentFolder;
+    // Notifies at once, so a list bound to it marks the chosen row; the
+    // board's report of the folder it plays confirms or corrects it.
+    storeCurrentFolderIndex(currentFolder);
     TelegramManager::instance()->onSendTelegramToAudioController(
         CmdSelectFolder, QByteArray(1, static_cast<char>(currentFolder)));
 }
@@ -103,11 +104,21 @@ void AudioModel::addAudioFolder(const QString& directoryName, int folderIndex,
     endInsertRows();
 }
 
+void AudioModel::storeCurrentFolderIndex(int folderIndex)
+{
+    if (m_currentFolderIndex == folderIndex)
+        return;
+    m_currentFolderIndex = folderIndex;
+    emit currentFolderIndexChanged();
+}
+
 void AudioModel::markCurrentFolder(const QString& directoryName)
 {
     for (int row = 0; row < m_folders.size(); ++row) {
         Folder& folder = m_folders[row];
         const bool isCurrent = (folder.directoryName == directoryName);
+        if (isCurrent)
+            storeCurrentFolderIndex(folder.folderIndex);
         if (folder.isCurrent == isCurrent)
             continue;
         folder.isCurrent = isCurrent;

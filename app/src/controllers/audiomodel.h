@@ -56,6 +56,7 @@ private:
         int folderIndex = 0;
     };
     int rowOfFolderIndex(int folderIndex) const;
+    void storeCurrentFolderIndex(int folderIndex);
 
     QVector<Folder> m_folders;
     int m_currentFolderIndex = -1;

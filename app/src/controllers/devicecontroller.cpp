@@ -583,6 +583,14 @@ VANTO_INFO_SLOT(Led1ControllerInfo, m_led1ControllerInfo, led1ControllerInfoChan
 VANTO_INFO_SLOT(Led2ControllerInfo, m_led2ControllerInfo, led2ControllerInfoChanged)
 VANTO_INFO_SLOT(RemoteControllerInfo, m_remoteControllerInfo, remoteControllerInfoChanged)
 
+void DeviceController::setSoftwareVersionList(const QStringList& versions)
+{
+    if (m_softwareVersionList == versions)
+        return;
+    m_softwareVersionList = versions;
+    emit softwareVersionListChanged();
+}
+
 #undef VANTO_INFO_SLOT
 
 // --- operations for the screens --------------------------------------------

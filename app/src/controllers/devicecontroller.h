@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class QDateTime;
 class QLocalServer;
@@ -114,6 +115,10 @@ class DeviceController : public QObject
                    led2ControllerInfoChanged)
     Q_PROPERTY(software_online_list remoteControllerInfo READ remoteControllerInfo NOTIFY
                    remoteControllerInfoChanged)
+    // The panel's own software version (major, minor, … from the system's
+    // version file), for the version pop-up; empty when the file is missing.
+    Q_PROPERTY(QStringList softwareVersionList READ softwareVersionList NOTIFY
+                   softwareVersionListChanged)
 
     Q_PROPERTY(bool commToControlUnitFailed READ commToControlUnitFailed NOTIFY
                    commToControlUnitFailedChanged)
@@ -197,6 +202,9 @@ public:
     software_online_list led1ControllerInfo() const { return m_led1ControllerInfo; }
     software_online_list led2ControllerInfo() const { return m_led2ControllerInfo; }
     software_online_list remoteControllerInfo() const { return m_remoteControllerInfo; }
+    QStringList softwareVersionList() const { return m_softwareVersionList; }
+    // Set by the application controller once it has read the version file.
+    void setSoftwareVersionList(const QStringList& versions);
 
     bool commToControlUnitFailed() const { return m_commToControlUnitFailed; }
     EnumProviderClass::APPLIANCE_TYPE applianceType() const { return m_applianceType; }
@@ -420,6 +428,7 @@ signals:
     void led1ControllerInfoChanged();
     void led2ControllerInfoChanged();
     void remoteControllerInfoChanged();
+    void softwareVersionListChanged();
 
     void commToControlUnitFailedChanged();
     void applianceTypeChanged();
@@ -512,6 +521,7 @@ private:
     software_online_list m_led1ControllerInfo;
     software_online_list m_led2ControllerInfo;
     software_online_list m_remoteControllerInfo;
+    QStringList m_softwareVersionList;
 
     bool m_commToControlUnitFailed = false;
     EnumProviderClass::APPLIANCE_TYPE m_applianceType = EnumProviderClass::NOT_INITIALIZED;

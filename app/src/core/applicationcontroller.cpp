@@ -5,9 +5,11 @@
 #include "systempath.h"
 #include "telegrammanager.h"
 
+#include "controllers/errorhistorymodel.h"
 #include "controllers/languagemodel.h"
 #include "controllers/quickstartbuttoninfo.h"
 #include "controllers/quickstartbuttoninfomodel.h"
+#include "controllers/softwareinfomodel.h"
 #include "types/errorhistorylist.h"
 #include "types/recordclinicstep.h"
 #include "types/softwareonlinelist.h"
@@ -136,6 +138,12 @@ void ApplicationController::setContextProperties()
         QVariant::fromValue(static_cast<QObject*>(m_quickstartButtonInfoModel)));
     ctx->setContextProperty(QStringLiteral("audioListModel"), &m_audioModel);
     ctx->setContextProperty(QStringLiteral("languageModel"), m_languageController.languageModel());
+    // List views of the 32 history slots and the 15 boards' software
+    // information, beside the controllers' getters and properties.
+    ctx->setContextProperty(QStringLiteral("errorHistoryModel"),
+                            new ErrorHistoryModel(&m_errorController));
+    ctx->setContextProperty(QStringLiteral("softwareInfoModel"),
+                            new SoftwareInfoModel(&m_deviceController));
 }
 
 namespace {
@@ -232,6 +240,7 @@ void ApplicationController::readSoftwareVersion()
 {
     m_softwareVersionList.append(
         SoftwareVersionReader::read(systemPath(QStringLiteral("/etc/sw_versions"))));
+    m_deviceController.setSoftwareVersionList(m_softwareVersionList);
 }
 
 void ApplicationController::initDeviceType(telegram_param_def applianceType)

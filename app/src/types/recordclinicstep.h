@@ -9,15 +9,17 @@ struct record_clinic_step
 {
     Q_GADGET
     Q_PROPERTY(qint16 eventTime MEMBER eventTime)
-    Q_PROPERTY(qint8 massageKind MEMBER massageKind)
+    // The signed 8-bit fields reach QML as numbers through int accessors
+    // (a qint8 property arrives there as an opaque value, -1 as "\xff").
+    Q_PROPERTY(int massageKind READ massageKindNumber WRITE setMassageKindNumber)
     Q_PROPERTY(int motor1Position MEMBER motor1Position)
     Q_PROPERTY(int motor2Position MEMBER motor2Position)
     Q_PROPERTY(int motor3Position MEMBER motor3Position)
-    Q_PROPERTY(qint8 nozzlePressure MEMBER nozzlePressure)
-    Q_PROPERTY(qint8 nozzleSpeed MEMBER nozzleSpeed)
-    Q_PROPERTY(qint8 bodyArea MEMBER bodyArea)
-    Q_PROPERTY(qint8 massageTechnic MEMBER massageTechnic)
-    Q_PROPERTY(qint8 recordAct MEMBER recordAct)
+    Q_PROPERTY(int nozzlePressure READ nozzlePressureNumber WRITE setNozzlePressureNumber)
+    Q_PROPERTY(int nozzleSpeed READ nozzleSpeedNumber WRITE setNozzleSpeedNumber)
+    Q_PROPERTY(int bodyArea READ bodyAreaNumber WRITE setBodyAreaNumber)
+    Q_PROPERTY(int massageTechnic READ massageTechnicNumber WRITE setMassageTechnicNumber)
+    Q_PROPERTY(int recordAct READ recordActNumber WRITE setRecordActNumber)
 
 public:
     qint16 eventTime = 0;
@@ -30,6 +32,19 @@ public:
     qint8 bodyArea = 0;
     qint8 massageTechnic = 0;
     qint8 recordAct = 0;
+
+    int massageKindNumber() const { return massageKind; }
+    void setMassageKindNumber(int v) { massageKind = qint8(v); }
+    int nozzlePressureNumber() const { return nozzlePressure; }
+    void setNozzlePressureNumber(int v) { nozzlePressure = qint8(v); }
+    int nozzleSpeedNumber() const { return nozzleSpeed; }
+    void setNozzleSpeedNumber(int v) { nozzleSpeed = qint8(v); }
+    int bodyAreaNumber() const { return bodyArea; }
+    void setBodyAreaNumber(int v) { bodyArea = qint8(v); }
+    int massageTechnicNumber() const { return massageTechnic; }
+    void setMassageTechnicNumber(int v) { massageTechnic = qint8(v); }
+    int recordActNumber() const { return recordAct; }
+    void setRecordActNumber(int v) { recordAct = qint8(v); }
 
     static constexpr int MinDataSize = 13;
 
