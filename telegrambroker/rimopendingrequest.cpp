@@ -11,6 +11,8 @@ rimoPendingRequest::rimoPendingRequest(QLocalSocket* socket, QObject* parent)
     connect(&m_grace, &QTimer::timeout, this, &rimoPendingRequest::onFinal);
     connect(m_socket, &QLocalSocket::readyRead, this, &rimoPendingRequest::onReadyRead);
     connect(m_socket, &QLocalSocket::disconnected, this, &rimoPendingRequest::onFinal);
+    // Qt would otherwise buffer whatever a sender pushes, without end.
+    m_socket->setReadBufferSize(MaxBytes);
     m_deadline.start(DeadlineMs);
     // Bytes may already be buffered when the connection is handed over.
     QMetaObject::invokeMethod(this, &rimoPendingRequest::onReadyRead, Qt::QueuedConnection);
@@ -21,13 +23,18 @@ void rimoPendingRequest::onReadyRead()
     if (m_reported) {
         return;
     }
-    m_bytes += m_socket->readAll();
+    m_bytes += m_socket->read(MaxBytes - m_bytes.size());
+    if (m_bytes.size() >= MaxBytes) {
+        report(RimoRegistrationRequest::judge(m_bytes, true));
+        return;
+    }
     const RimoRegistrationRequest result = RimoRegistrationRequest::judge(m_bytes, false);
     switch (result.kind) {
     case RimoRegistrationRequest::Incomplete:
         break;
     case RimoRegistrationRequest::Register:
-        m_grace.start(GraceMs);
+        if (!m_grace.isActive())
+            m_grace.start(GraceMs);
         break;
     default:
         report(result);
@@ -40,7 +47,7 @@ void rimoPendingRequest::onFinal()
     if (m_reported) {
         return;
     }
-    m_bytes += m_socket->readAll();
+    m_bytes += m_socket->read(MaxBytes - m_bytes.size());
     report(RimoRegistrationRequest::judge(m_bytes, true));
 }
 

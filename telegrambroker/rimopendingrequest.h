@@ -12,9 +12,11 @@ class QLocalSocket;
 // Collects the request of one fresh connection on the broker's local socket
 // without blocking the event loop. It reports exactly once (requestJudged):
 //  - at once when the bytes are unmistakable (garbage type, unregistration),
-//  - for a registration once at least 4 bytes are there and nothing more has
-//    arrived for GraceMs (a client writes its request in one go; the grace
-//    only catches a write split by the kernel),
+//  - for a registration GraceMs after its first 4 bytes (a client writes its
+//    request in one go; the grace only catches a write split by the kernel
+//    and is not extended by later bytes), or at once when MaxBytes are there:
+//    a registration is at most 4 + 256 bytes, anything after it is left in
+//    the socket for the caller to drop,
 //  - when the sender closes the connection, or after DeadlineMs, judging
 //    whatever has arrived by then.
 // The socket is not owned; after the report this object no longer touches it.
@@ -24,6 +26,7 @@ class rimoPendingRequest : public QObject
 public:
     static constexpr int DeadlineMs = 30000;
     static constexpr int GraceMs = 20;
+    static constexpr int MaxBytes = 4 + 256;
 
     explicit rimoPendingRequest(QLocalSocket* socket, QObject* parent = nullptr);
 

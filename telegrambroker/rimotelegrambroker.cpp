@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSettings>
 #include <QUdpSocket>
@@ -35,6 +36,8 @@ rimoTelegramBroker::rimoTelegramBroker(QObject* parent) : QObject(parent), m_com
     } else {
         qFatal("Unable to start listening, server reports: %s", qPrintable(m_server.errorString()));
     }
+    connect(&m_listenCheck, &QTimer::timeout, this, &rimoTelegramBroker::checkListening);
+    m_listenCheck.start(ListenCheckMs);
 
     m_tidCounter = 0;
     m_temporaryAddress = temporaryAddressFor(m_commControl.getDBM());
@@ -107,11 +110,63 @@ quint16 rimoTelegramBroker::findFreePort(quint16 start)
     return start;
 }
 
+QString rimoTelegramBroker::hexForLog(const QByteArray& bytes, int shown)
+{
+    if (bytes.size() <= shown) {
+        return QString::fromLatin1(bytes.toHex(' '));
+    }
+    return QString::fromLatin1(bytes.left(shown).toHex(' ')) +
+           QStringLiteral(" ... (%1 bytes)").arg(bytes.size());
+}
+
+void rimoTelegramBroker::checkListening()
+{
+    // After a failed accept Qt closes the listening socket and removes its
+    // file, but still reports the server as listening (and its descriptor
+    // cannot be asked for then): the file tells. It also catches a file
+    // removed by someone else.
+    if (m_server.isListening() && QFileInfo::exists(m_server.fullServerName())) {
+        return;
+    }
+    qWarning().noquote() << "registration server stopped listening:" << m_server.errorString()
+                         << "- listening again";
+    m_server.close();
+    // Most likely out of descriptors: the oldest waiting connections go
+    // first, so that the server and the next registration get theirs.
+    for (int n = (m_pending.size() + 1) / 2; n > 0 && !m_pending.isEmpty(); --n) {
+        dropPending(m_pending.first());
+    }
+    QLocalServer::removeServer(QLatin1String(ServerName));
+    if (!m_server.listen(QLatin1String(ServerName))) {
+        qWarning().noquote() << "Unable to start listening, server reports:"
+                             << m_server.errorString();
+    } else {
+        qInfo() << "Broker listening";
+    }
+}
+
+void rimoTelegramBroker::dropPending(rimoPendingRequest* request)
+{
+    m_pending.removeOne(request);
+    QLocalSocket* socket = request->socket();
+    request->disconnect(this);
+    delete request;
+    socket->abort();
+    socket->deleteLater();
+}
+
 void rimoTelegramBroker::onNewConnection()
 {
     qInfo() << "New Connection!";
     while (m_server.hasPendingConnections()) {
         QLocalSocket* socket = m_server.nextPendingConnection();
+        if (m_pending.size() >= MaxPendingRequests) {
+            // A real client writes its request at once, so the oldest
+            // silent one is the one to give up.
+            dropPending(m_pending.first());
+            qInfo() << "dropped the oldest waiting connection;" << m_pending.size()
+                    << "still waiting";
+        }
         // The request is collected in the background; a silent connection
         // must never hold up the relaying of the registered clients.
         auto* request = new rimoPendingRequest(socket, this);
@@ -136,7 +191,8 @@ void rimoTelegramBroker::onRequestJudged(rimoPendingRequest* request,
         removeClient(result.address);
         break;
     default:
-        qInfo().noquote() << "controlserver got garbage:" << request->bytes().toHex(' ');
+        qInfo().noquote() << "controlserver got garbage:"
+                          << hexForLog(request->bytes(), LoggedGarbageBytes);
         break;
     }
     // Not answered and never used again: close it instead of keeping it

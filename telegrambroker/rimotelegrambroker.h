@@ -30,6 +30,13 @@ public:
     static constexpr uchar CommandParameterReport = 0x09;
     static constexpr int ConfTimeoutMs = 50;
     static constexpr int ConfRequestCycles = 3;
+    // Connections whose request is still awaited; each holds a descriptor.
+    static constexpr int MaxPendingRequests = 64;
+    // How often the registration server is checked: Qt closes it silently
+    // when an accept fails (descriptors exhausted).
+    static constexpr int ListenCheckMs = 500;
+    // Bytes of a garbage request shown in the log.
+    static constexpr int LoggedGarbageBytes = 64;
 
     explicit rimoTelegramBroker(QObject* parent = nullptr);
     ~rimoTelegramBroker() override;
@@ -39,6 +46,9 @@ public:
     static quint16 findFreePort(quint16 start);
     // 0x94 on a DBM 1 bus, else 0xC8.
     static uchar temporaryAddressFor(uchar dbm);
+    // The bytes in hex for the log: at most `shown` of them, with the total
+    // length when there are more.
+    static QString hexForLog(const QByteArray& bytes, int shown);
 
     uchar temporaryAddress() const { return m_temporaryAddress; }
 
@@ -53,8 +63,10 @@ private slots:
     void onConnectionDied(rimotelegramclient* c);
     void parseConfig();
     void onConfTimeout();
+    void checkListening();
 
 private:
+    void dropPending(rimoPendingRequest* request);
     void registerClient(QLocalSocket* socket, const RimoRegistrationRequest& request);
     bool addClient(rimotelegramclient* client);
     void removeClient(uchar address);
@@ -77,6 +89,7 @@ private:
     int m_retryCount = 0;
     rimoBootPartMounter m_bootPartMounter;
     QList<rimoPendingRequest*> m_pending;
+    QTimer m_listenCheck;
 };
 
 #endif // RIMOTELEGRAMBROKER_H

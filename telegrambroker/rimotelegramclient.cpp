@@ -13,6 +13,28 @@ rimotelegramclient::rimotelegramclient(uchar address, QLocalSocket* socket, usho
 {
     m_socket->setParent(nullptr);
     connect(m_socket, &QLocalSocket::stateChanged, this, &rimotelegramclient::onStateChanged);
+    // Read and drop whatever else comes, so it never piles up in the socket;
+    // bytes after the request may be waiting already.
+    m_socket->setReadBufferSize(MaxStrayBytes);
+    connect(m_socket, &QLocalSocket::readyRead, this, &rimotelegramclient::onReadyRead);
+    QMetaObject::invokeMethod(this, &rimotelegramclient::onReadyRead, Qt::QueuedConnection);
+}
+
+void rimotelegramclient::onReadyRead()
+{
+    if (m_strayBytes > MaxStrayBytes) {
+        return; // closing already
+    }
+    char sink[1024];
+    qint64 n = 0;
+    while ((n = m_socket->read(sink, sizeof sink)) > 0) {
+        m_strayBytes += n;
+    }
+    if (m_strayBytes > MaxStrayBytes) {
+        qWarning() << "client with address" << static_cast<int>(m_address)
+                   << "sends on its registration link; closing it";
+        m_socket->abort();
+    }
 }
 
 rimotelegramclient::~rimotelegramclient()

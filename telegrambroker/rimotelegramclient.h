@@ -13,6 +13,10 @@ class rimotelegramclient : public QObject
 {
     Q_OBJECT
 public:
+    // Nothing but the registration is ever sent on the link; a client that
+    // sends more than this after it is closed (which ends its registration).
+    static constexpr int MaxStrayBytes = 4096;
+
     rimotelegramclient(uchar address, QLocalSocket* socket, ushort portIn, ushort portOut,
                        QByteArray receiverAddresses, QObject* parent = nullptr);
     ~rimotelegramclient() override;
@@ -30,6 +34,9 @@ signals:
 public slots:
     void onStateChanged(QLocalSocket::LocalSocketState state);
 
+private slots:
+    void onReadyRead();
+
 private:
     uchar m_address;
     QLocalSocket* m_socket;
@@ -37,6 +44,7 @@ private:
     ushort m_portIn;
     ushort m_portOut;
     QByteArray m_receiverAddresses;
+    qint64 m_strayBytes = 0;
 };
 
 #endif // RIMOTELEGRAMCLIENT_H

@@ -121,12 +121,30 @@ bool PrivateSystemBus::removeObject(const QString& name)
                     {QVariant::fromValue(QDBusObjectPath(blockPath(name)))});
 }
 
-bool BrokerProcess::start()
+bool BrokerProcess::start(const QStringList& wrapper)
 {
     m_log.clear();
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(BROKER_BIN), QStringList());
+    if (wrapper.isEmpty()) {
+        m_process.start(QStringLiteral(BROKER_BIN), QStringList());
+    } else {
+        m_process.start(wrapper.first(), wrapper.mid(1) << QStringLiteral(BROKER_BIN));
+    }
     return m_process.waitForStarted(5000);
+}
+
+qint64 BrokerProcess::residentKb() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (m_process.state() == QProcess::NotRunning || !status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
 }
 
 void BrokerProcess::stop()

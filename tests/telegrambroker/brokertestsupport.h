@@ -43,8 +43,12 @@ class BrokerProcess
 {
 public:
     ~BrokerProcess() { stop(); }
-    bool start();
+    // `wrapper` runs before the daemon (e.g. prlimit with its options).
+    bool start(const QStringList& wrapper = QStringList());
     void stop();
+    qint64 pid() const { return m_process.processId(); }
+    // Resident memory from /proc in kB; -1 when the process is gone.
+    qint64 residentKb() const;
     bool waitForLog(const QByteArray& text, int timeoutMs = 5000);
     QByteArray log();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }

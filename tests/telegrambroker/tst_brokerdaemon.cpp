@@ -15,6 +15,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
+
+#include <sys/socket.h>
 
 using Keys = QMap<QString, QString>;
 using Paragraphs = QMap<quint16, uchar>;
@@ -133,7 +136,8 @@ class TestBrokerDaemon : public QObject
 
     // Board and daemon; returns once the daemon has given up its temporary
     // address, unless told to hold the configuration exchange open.
-    bool startSystem(uchar dbm, const Paragraphs& answers, bool hold = false)
+    bool startSystem(uchar dbm, const Paragraphs& answers, bool hold = false,
+                     const QStringList& wrapper = QStringList())
     {
         m_peer.reset(new TestBusPeer(dbm));
         m_peer->answerParagraphs(answers);
@@ -142,7 +146,7 @@ class TestBrokerDaemon : public QObject
             return false;
         }
         m_broker.reset(new BrokerProcess);
-        if (!m_broker->start() || !m_broker->waitForLog("Broker listening")) {
+        if (!m_broker->start(wrapper) || !m_broker->waitForLog("Broker listening")) {
             return false;
         }
         return hold || m_broker->waitForLog("released temporary address");
@@ -152,6 +156,66 @@ class TestBrokerDaemon : public QObject
     {
         m_broker.reset();
         m_peer.reset();
+    }
+
+    // One telegram from the board up to `gui` (receiver 0x51) and one from
+    // `gui` (sender 0x50) down to the board; the slower of the two in ms, or
+    // -1 when one of them did not arrive within a second.
+    qint64 relayRoundMs(Gui& gui, int round)
+    {
+        m_peer->send(rimoTelegram(0, 0x51, 0x08, 0x09, QByteArray(1, char(round))));
+        const qint64 up = gui.waitFor(0x51, 1000);
+        if (up < 0) {
+            return -1;
+        }
+        const qint64 sentAt = m_peer->nowMs();
+        const QByteArray marker = QByteArray::fromHex("ab") + char(round);
+        gui.send(rimoTelegram(uchar(round), 0x08, 0x50, 0x89, marker));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000) {
+            for (const auto& r : m_peer->received()) {
+                if (r.telegram.senderAddress() == 0x50 && r.telegram.data() == marker &&
+                    r.atMs >= sentAt) {
+                    return qMax(up, r.atMs - sentAt);
+                }
+            }
+            QTest::qWait(1);
+        }
+        return -1;
+    }
+
+    // A registered GUI-like client at 0x50 (receivers 0x51-0x53) on port 8500.
+    bool registerWatcher(Gui& gui)
+    {
+        return gui.bind(8500) && gui.request(QByteArray::fromHex("01502134515253"));
+    }
+
+    // Writes `bytes` repeatedly on `socket` for `ms` without ever blocking
+    // (the daemon may read slowly or not at all), measuring relaying for
+    // `watcher` and the daemon's memory meanwhile. Returns the bytes written.
+    qint64 flood(QLocalSocket& socket, const QByteArray& bytes, int ms, Gui& watcher,
+                 qint64* worstRelay, qint64* worstRssKb, qint64 limit = 200 * 1024 * 1024)
+    {
+        const int fd = int(socket.socketDescriptor());
+        qint64 written = 0;
+        QElapsedTimer clock;
+        clock.start();
+        int round = 0;
+        while (clock.elapsed() < ms) {
+            for (int i = 0; i < 64 && written < limit; ++i) {
+                const ssize_t n = ::send(fd, bytes.constData(), size_t(bytes.size()),
+                                         MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (n <= 0) {
+                    break;
+                }
+                written += n;
+            }
+            const qint64 relay = relayRoundMs(watcher, ++round);
+            *worstRelay = relay < 0 ? 100000 : qMax(*worstRelay, relay);
+            *worstRssKb = qMax(*worstRssKb, m_broker->residentKb());
+        }
+        return written;
     }
 
 private slots:
@@ -590,6 +654,122 @@ private slots:
                 << worstDown << "ms";
         QVERIFY2(worstUp < 50, qPrintable(QString::number(worstUp)));
         QVERIFY2(worstDown < 50, qPrintable(QString::number(worstDown)));
+    }
+
+    // Descriptors run out or silent connections pile up: the registration
+    // server keeps listening (or listens again), says so, and a real
+    // registration is still answered while the connections are held.
+    void silentConnectionsCannotStopRegistration_data()
+    {
+        QTest::addColumn<int>("nofile");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("1100 held, 1024 descriptors")
+            << 1024 << 1100 << QByteArray("dropped the oldest waiting connection");
+        QTest::newRow("descriptors exhausted")
+            << 64 << 120 << QByteArray("registration server stopped listening");
+    }
+
+    void silentConnectionsCannotStopRegistration()
+    {
+        QFETCH(int, nofile);
+        QFETCH(int, silent);
+        QFETCH(QByteArray, logged);
+        const QString limit = QString::number(nofile);
+        QVERIFY(startSystem(0, {}, false, {"prlimit", "--nofile=" + limit + ":" + limit, "--"}));
+        Gui watcher;
+        QVERIFY(registerWatcher(watcher));
+
+        std::vector<std::unique_ptr<QLocalSocket>> held;
+        for (int i = 0; i < silent; ++i) {
+            held.emplace_back(new QLocalSocket);
+            held.back()->connectToServer(QStringLiteral("rimoTelegramBroker"));
+            held.back()->waitForConnected(200);
+            if (i % 50 == 0) {
+                QTest::qWait(20);
+            }
+        }
+        // Listening again may take a moment; a GUI retries every second.
+        Gui late;
+        QVERIFY(late.bind(8600));
+        QElapsedTimer clock;
+        clock.start();
+        bool answered = false;
+        while (!answered && clock.elapsed() < 3000) {
+            answered = late.request(QByteArray::fromHex("016021986161"), 500);
+            if (!answered) {
+                late.link.reset(new QLocalSocket);
+                QTest::qWait(100);
+            }
+        }
+        QVERIFY2(answered, m_broker->log().right(2000).constData());
+        QVERIFY(m_broker->isRunning());
+        qint64 worst = 0;
+        for (int i = 0; i < 5; ++i) {
+            worst = qMax(worst, relayRoundMs(watcher, i));
+        }
+        QVERIFY2(worst >= 0 && worst < 50, qPrintable(QString::number(worst)));
+        const qint64 rss = m_broker->residentKb();
+        QVERIFY2(rss > 0 && rss < 50 * 1024, qPrintable(QString::number(rss)));
+        QVERIFY(m_broker->waitForLog(logged, 1000));
+
+        // Once they are gone, registering works as ever.
+        held.clear();
+        QTest::qWait(100);
+        Gui after;
+        QVERIFY(after.bind(8700));
+        QVERIFY(after.request(QByteArray::fromHex("017021fc71")));
+    }
+
+    // A registration request that never ends, a registered client that keeps
+    // writing on its link, and a garbage request of many bytes: relaying
+    // stays quick, memory small, and no log line grows with the input.
+    void floodsOnTheLocalSocketAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("endless registration")
+            << QByteArray::fromHex("01962080") << QByteArray("added client with addr 150");
+        QTest::newRow("registered client writes on")
+            << QByteArray() << QByteArray("sends on its registration link");
+        QTest::newRow("long garbage")
+            << QByteArray::fromHex("07") << QByteArray("controlserver got garbage: 07 ");
+    }
+
+    void floodsOnTheLocalSocketAreBounded()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, logged);
+        QVERIFY(startSystem(0, {}));
+        Gui watcher;
+        QVERIFY(registerWatcher(watcher));
+
+        Gui attacker;
+        if (head.isEmpty()) {
+            QVERIFY(attacker.bind(8800));
+            QVERIFY(attacker.request(QByteArray::fromHex("01802260")));
+        } else {
+            attacker.link->connectToServer(QStringLiteral("rimoTelegramBroker"));
+            QVERIFY(attacker.link->waitForConnected(2000));
+            QCOMPARE(::send(int(attacker.link->socketDescriptor()), head.constData(),
+                            size_t(head.size()), MSG_NOSIGNAL),
+                     ssize_t(head.size()));
+        }
+        const QByteArray chunk(64 * 1024, char(0x77));
+        qint64 worstRelay = 0;
+        qint64 worstRss = 0;
+        const qint64 written = flood(*attacker.link, chunk, 2000, watcher, &worstRelay, &worstRss);
+        qInfo() << "flood of" << written << "bytes: slowest relay" << worstRelay
+                << "ms, largest resident set" << worstRss << "kB";
+        QVERIFY2(worstRelay < 50, qPrintable(QString::number(worstRelay)));
+        QVERIFY2(worstRss > 0 && worstRss < 50 * 1024, qPrintable(QString::number(worstRss)));
+        QVERIFY(m_broker->waitForLog(logged, 2000));
+        int longest = 0;
+        for (const QByteArray& line : m_broker->log().split('\n')) {
+            longest = qMax(longest, line.size());
+        }
+        QVERIFY2(longest < 1200, qPrintable(QString::number(longest)));
+        QVERIFY(m_broker->isRunning());
     }
 };
 

@@ -161,6 +161,63 @@ private slots:
         QCOMPARE(reports, 1);
     }
 
+    // A registration is judged from at most its first 4 + 256 bytes: at once
+    // when that much is there, and within the grace of its first 4 bytes
+    // however long the sender keeps trickling more.
+    void requestIsBounded_data()
+    {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("pieceSize");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("beforeTheEnd");
+        QTest::newRow("one long write") << 1 << 4000 << 0 << false;
+        QTest::newRow("endless trickle") << 40 << 2 << rimoPendingRequest::GraceMs / 4 << true;
+    }
+
+    void requestIsBounded()
+    {
+        QFETCH(int, pieces);
+        QFETCH(int, pieceSize);
+        QFETCH(int, gapMs);
+        QFETCH(bool, beforeTheEnd);
+        QLocalServer server;
+        QVERIFY(server.listen(QStringLiteral("pendingRequestBound")));
+        QLocalSocket client;
+        client.connectToServer(QStringLiteral("pendingRequestBound"));
+        QVERIFY(client.waitForConnected(1000));
+        QVERIFY(server.waitForNewConnection(1000));
+        rimoPendingRequest request(server.nextPendingConnection());
+        int reports = 0;
+        int piecesBefore = -1;
+        int sent = 0;
+        QByteArray seen;
+        RimoRegistrationRequest result;
+        connect(&request, &rimoPendingRequest::requestJudged, this,
+                [&](rimoPendingRequest* r, const RimoRegistrationRequest& judged) {
+                    ++reports;
+                    result = judged;
+                    seen = r->bytes();
+                    piecesBefore = sent;
+                });
+        client.write(QByteArray::fromHex("01201f90"));
+        for (int i = 0; i < pieces; ++i) {
+            client.write(QByteArray(pieceSize, char(0x21 + i % 8)));
+            client.flush();
+            ++sent;
+            QTest::qWait(gapMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reports, 1, 2000);
+        QCOMPARE(int(result.kind), int(RimoRegistrationRequest::Register));
+        QVERIFY2(seen.size() <= rimoPendingRequest::MaxBytes,
+                 qPrintable(QString::number(seen.size())));
+        QCOMPARE(result.receiverAddresses, seen.mid(4));
+        // The grace is not restarted by each piece: the trickle is judged
+        // before its end.
+        if (beforeTheEnd) {
+            QVERIFY2(piecesBefore < pieces, qPrintable(QString::number(piecesBefore)));
+        }
+    }
+
     void configuration_data()
     {
         QTest::addColumn<Answers>("answers");
