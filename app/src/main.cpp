@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "core/telegrammanager.h"
 #include "core/testprobe.h"
+#include "core/touragent.h"
 #include "types/enumproviderclass.h"
 
 #include <vantoui/framebuffercontroller.h>
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     const QUrl url(QStringLiteral("qrc:/qml/main.qml"));
     // End-to-end tests observe the controllers through it; inert unless asked for.
     TestProbe::install(&engine, url);
+    // Click tours and screenshots drive the window through it; inert unless asked for.
+    TourAgent::install(&engine);
 
     TelegramManager* manager = TelegramManager::instance();
     StartUp startUp(&engine, &client, manager, url);
