@@ -200,7 +200,7 @@ QJsonObject TourAgent::handle(const QByteArray& line)
     const QJsonObject request = doc.object();
     const QString op = request.value("op").toString();
     if (op == QLatin1String("eval"))
-        return evaluate(request.value("expr").toString());
+        return evaluate(request.value("expr").toString(), request.value("scope").toString());
     if (op == QLatin1String("invoke"))
         return invoke(request.value("name").toString(), request.value("method").toString(),
                       request.value("args").toArray());
@@ -370,11 +370,24 @@ QJsonObject TourAgent::popups() const
     return QJsonObject{{"ok", true}, {"popups", list}};
 }
 
-QJsonObject TourAgent::evaluate(const QString& expression) const
+QJsonObject TourAgent::evaluate(const QString& expression, const QString& scope) const
 {
     if (expression.trimmed().isEmpty())
         return failure(QStringLiteral("empty expression"));
-    QQmlExpression expr(m_engine->rootContext(), nullptr, expression);
+    // With a scope, the named object's own properties are in reach ("level"
+    // of the warning sign, say), in the context it was created in.
+    QObject* scopeObject = nullptr;
+    QQmlContext* context = m_engine->rootContext();
+    if (!scope.isEmpty()) {
+        const QList<QObject*> objects = objectsNamed(scope);
+        if (objects.size() != 1)
+            return failure(
+                QStringLiteral("%1 objects named \"%2\"").arg(objects.size()).arg(scope));
+        scopeObject = objects.first();
+        if (QQmlContext* own = qmlContext(scopeObject))
+            context = own;
+    }
+    QQmlExpression expr(context, scopeObject, expression);
     bool undefined = false;
     const QVariant value = expr.evaluate(&undefined);
     if (expr.hasError())

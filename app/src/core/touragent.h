@@ -21,6 +21,7 @@ class QQuickWindow;
 //   {"op":"items"}                          -> {"ok":true,"items":[{...},...]}
 //   {"op":"popups"}                         -> {"ok":true,"popups":[{...},...]}
 //   {"op":"eval","expr":"appState.currentScreen"} -> {"ok":true,"value":...}
+//   {"op":"eval","expr":"level","scope":"headerWarningSign"} (in that object's scope)
 //   {"op":"grab","file":"/tmp/x.png"}       -> {"ok":true,"width":..,"height":..}
 //   {"op":"window"}                         -> {"ok":true,"x":..,"y":..,"width":..,"height":..}
 //   {"op":"invoke","name":"loginPopup","method":"open","args":[]} -> {"ok":true,"value":...}
@@ -57,7 +58,7 @@ private:
 
     QJsonObject items() const;
     QJsonObject popups() const;
-    QJsonObject evaluate(const QString& expression) const;
+    QJsonObject evaluate(const QString& expression, const QString& scope) const;
     QJsonObject grab(const QString& file) const;
     QJsonObject windowGeometry() const;
     QJsonObject invoke(const QString& name, const QString& method, const QJsonArray& args) const;

@@ -400,18 +400,20 @@ class Panel:
                             self._tail(self.gui_log, 15))
         return json.loads(line)
 
-    def eval(self, expr):
+    def eval(self, expr, scope=None):
         """Value of a JavaScript expression in the root context (controllers,
-        appState, …), e.g. p.eval("deviceController.switchKeyLock")."""
-        return self.request("eval", expr=expr)["value"]
+        appState, …), e.g. p.eval("deviceController.switchKeyLock"); with
+        scope=objectName in that object's scope: p.eval("level",
+        scope="headerWarningSign")."""
+        return self.request("eval", expr=expr, scope=scope or "")["value"]
 
-    def wait_for(self, expr, value, timeout=5.0):
-        """Waits until eval(expr) equals value (or value(result) is true when
-        value is a function); fails with the last value seen."""
+    def wait_for(self, expr, value, timeout=5.0, scope=None):
+        """Waits until eval(expr, scope) equals value (or value(result) is true
+        when value is a function); fails with the last value seen."""
         seen = []
 
         def ok():
-            answer = self._try("eval", expr=expr)
+            answer = self._try("eval", expr=expr, scope=scope or "")
             seen[:] = [answer.get("value", answer.get("error"))]
             return answer.get("ok") and (value(seen[0]) if callable(value)
                                          else seen[0] == value)
@@ -478,18 +480,18 @@ class Panel:
                  (name is None or i.get("name") == name) and
                  (accessible is None or i.get("accessibleName") == accessible) and
                  (within is None or self._inside(i, by_index, within))]
-        # A button and its label both carry the text: keep the outermost of
-        # each nest, so one control counts once.
+        # A button and its label both carry the text, and so may a view that
+        # holds what was typed: keep the innermost match of each nest (a
+        # label's centre lies on its button), so one control counts once.
+        ancestors_found = set()
         ids = {i["i"] for i in found}
-
-        def has_found_ancestor(i):
-            p = by_index.get(i["parent"])
-            while p is not None:
-                if p["i"] in ids:
-                    return True
-                p = by_index.get(p["parent"])
-            return False
-        return [i for i in found if not has_found_ancestor(i)], items
+        for i in found:
+            q = by_index.get(i["parent"])
+            while q is not None:
+                if q["i"] in ids:
+                    ancestors_found.add(q["i"])
+                q = by_index.get(q["parent"])
+        return [i for i in found if i["i"] not in ancestors_found], items
 
     def find(self, text=None, name=None, accessible=None, within=None, timeout=3.0,
              index=None):
@@ -730,6 +732,13 @@ class Panel:
         path = os.path.join(os.path.abspath(directory), name + ".png")
         self.request("grab", file=path)
         return path
+
+    def pixel(self, x, y):
+        """The colour (r, g, b) drawn at window coordinates (x, y) right now."""
+        import png
+        path = os.path.join(self.work, "pixel.png")
+        self.request("grab", file=path)
+        return png.read(path).pixel(x, y)
 
     def gui_faults(self, allow=()):
         """GUI log lines that show a QML fault."""
