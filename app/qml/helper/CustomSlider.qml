@@ -43,10 +43,15 @@ Item {
         }
     }
 
-    onReportedValueChanged: {
-        lastSent = NaN
+    // The handle follows the report unless a finger holds it.
+    function sync() {
         if (!slider.pressed)
             slider.value = reportedValue
+    }
+    onReportedValueChanged: {
+        lastSent = NaN
+        confirmTimer.stop()
+        sync()
     }
 
     Timer {
@@ -103,7 +108,10 @@ Item {
             to: control.valid ? Number(control.param.max) / control.divisor : 1
             stepSize: control.valid ? ParamLogic.stepOf(control.param, control.divisor) : 1
             snapMode: Slider.SnapAlways
-            Component.onCompleted: value = control.reportedValue
+            // New limits may have clamped the handle: put it back on the report.
+            onFromChanged: control.sync()
+            onToChanged: control.sync()
+            Component.onCompleted: control.sync()
             onPressedChanged: if (!pressed) control.settle()
 
             background: Rectangle {

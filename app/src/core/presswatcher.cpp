@@ -1,5 +1,6 @@
 #include "presswatcher.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickWindow>
 
@@ -9,16 +10,20 @@ void PressWatcher::setWindow(QQuickWindow* window)
 {
     if (window == m_window)
         return;
-    if (m_window)
-        m_window->removeEventFilter(this);
+    // On the application, not the window: pop-ups filter their window's
+    // events themselves and would swallow presses before a window filter.
+    if (!m_window && window)
+        qGuiApp->installEventFilter(this);
+    else if (m_window && !window)
+        qGuiApp->removeEventFilter(this);
     m_window = window;
-    if (m_window)
-        m_window->installEventFilter(this);
     emit windowChanged();
 }
 
 bool PressWatcher::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_window || watched != m_window)
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::TouchBegin:
         emit pressed();
