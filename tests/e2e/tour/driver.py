@@ -368,6 +368,11 @@ class Panel:
         for src in (self.gui_log, self.broker_log, self.sim_out, self.simlog.path):
             if os.path.exists(src):
                 shutil.copy(src, out)
+        try:
+            for line in self.gui_faults():
+                print("tour: QML fault: " + line.strip(), flush=True)
+        except OSError:
+            pass
         print("---- gui log (tail)" + self._tail(self.gui_log, 30), flush=True)
         print("tour: logs and screenshot kept in " + out, flush=True)
 
