@@ -83,7 +83,7 @@ stop_broker() {
 start_x() {
   [ -n "${DISPLAY_STARTED:-}" ] && return 0
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -nolisten local 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   panel_pids+=($!)
   local i
   for ((i = 0; i < 250; i++)); do
