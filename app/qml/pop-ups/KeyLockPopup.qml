@@ -11,19 +11,19 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Keylock Modus aktivieren ...")
     showCancel: false
     okText: languageController.emptyString + qsTr("OK")
-    bodyHeight: 430
+    bodyHeight: 470
     onOkClicked: close()
 
     Column {
         anchors.fill: parent
         anchors.margins: 32
-        spacing: 20
+        spacing: 12
 
         Row {
             spacing: 24
             SetupText {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 420
+                width: parent.parent.width - 136
                 text: languageController.emptyString + qsTr("Keylock Modus")
             }
             CustomToggleButton {
@@ -40,8 +40,7 @@ CustomPopup {
         CustomSlider {
             objectName: "keyLockMaxIntensity"
             width: parent.width
-            height: 70
-            showValue: false
+            height: 96
             enabled: deviceController.switchKeyLock
             param: massageController.nozzlePressureMax
             onMoved: massageController.setNozzlePressureMaxValue(value)
@@ -54,8 +53,7 @@ CustomPopup {
         CustomSlider {
             objectName: "keyLockStartIntensity"
             width: parent.width
-            height: 70
-            showValue: false
+            height: 96
             enabled: deviceController.switchKeyLock
             param: massageController.nozzlePressureAtStart
             onMoved: massageController.setNozzlePressureAtStartValue(value)

@@ -9,7 +9,8 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Sprache auswählen ...")
     showOk: false
     cancelText: languageController.emptyString + qsTr("Abbrechen")
-    bodyHeight: 460
+    // As high as the offered languages need, scrolling beyond.
+    bodyHeight: Math.min(480, Math.max(120, flow.height + 48))
     onCancelClicked: close()
 
     Flickable {

@@ -4,6 +4,7 @@
 //
 // Each scenario needs a fresh process (the start-up flags are process-wide);
 // ctest runs the executable once per scenario.
+#include "core/presswatcher.h"
 #include "core/applicationcontroller.h"
 #include "core/appstate.h"
 #include "core/rimotelegramclient.h"
@@ -108,6 +109,7 @@ private:
 void TestStartUp::initTestCase()
 {
     qmlRegisterType<EnumProviderClass>("Tq.Controller.EnumProvider", 1, 0, "EnumProviderClass");
+    qmlRegisterType<PressWatcher>("Vanto.Input", 1, 0, "PressWatcher");
     qRegisterMetaType<uint32_t>("uint32_t");
 }
 

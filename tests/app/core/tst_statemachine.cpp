@@ -1,5 +1,6 @@
 // The application controller: initialisation, theme by appliance type, the
 // screen state machine with the real root window, and the watchdog.
+#include "core/presswatcher.h"
 #include "core/applicationcontroller.h"
 #include "core/appstate.h"
 #include "core/systempath.h"
@@ -66,6 +67,7 @@ private:
 void TestStateMachine::initTestCase()
 {
     qmlRegisterType<EnumProviderClass>("Tq.Controller.EnumProvider", 1, 0, "EnumProviderClass");
+    qmlRegisterType<PressWatcher>("Vanto.Input", 1, 0, "PressWatcher");
     qRegisterMetaType<uint32_t>("uint32_t");
     m_engine = new QQmlApplicationEngine(this);
     m_engine->rootContext()->setContextProperty(QStringLiteral("StyleController"),
