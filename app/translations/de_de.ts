@@ -2,6 +2,232 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>AromaTabView</name>
+    <message>
+        <source>Aroma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioFolderPopup</name>
+    <message>
+        <source>Ordner auswählen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Ordner gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSourcePopup</name>
+    <message>
+        <source>Audioquelle ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioTabView</name>
+    <message>
+        <source>Audioquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BeautyLightTabView</name>
+    <message>
+        <source>Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothItem</name>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodyAreaDefPopup</name>
+    <message>
+        <source>Zu massierenden Körperbereich ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodyAreaPopup</name>
+    <message>
+        <source>Massageprogramm ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position halten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodySizeItem</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodySizePopup</name>
+    <message>
+        <source>Körpergröße ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorLightIntensityPopup</name>
+    <message>
+        <source>Intensität ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorLightPopup</name>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individuell ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorLightRgbPopup</name>
+    <message>
+        <source>Farblicht Farbe ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorLightTabView</name>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -73,6 +299,276 @@
     </message>
     <message>
         <source>MODUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EffectIlluminationPopup</name>
+    <message>
+        <source>Effektbeleuchtung ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EffectIlluminationRgbPopup</name>
+    <message>
+        <source>Effektbeleuchtung individuell ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorView</name>
+    <message>
+        <source>Gerätestörung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyLockPopup</name>
+    <message>
+        <source>Keylock Modus aktivieren ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keylock Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität beim Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginPopup</name>
+    <message>
+        <source>Anmelden per PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie Ihren PIN-Code ein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falscher PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Kundenkarte erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache, Maßeinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massagezeit/Gerätezugang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massageprogramme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnellstart-Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechtigungen im Betrieb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spa-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemeinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte-Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageSection</name>
+    <message>
+        <source>Massageprogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massagetechnik</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageTechniquePopup</name>
+    <message>
+        <source>Massagetechnik ändern ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageTimeItem</name>
+    <message>
+        <source>Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageTypeItem</name>
+    <message>
+        <source>Massageart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditPopup</name>
+    <message>
+        <source>Aktuelles Guthaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenes Programm geladen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NfcPayPopup</name>
+    <message>
+        <source>NFC-Karte vor den Kartenleser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NozzlePressureAtStartItem</name>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NozzlePressureItem</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NozzlePressureMaxItem</name>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NozzleSpeedItem</name>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OperatingInstructionsPopup</name>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Legen Sie sich bequem auf die Liege.
+2. Wählen Sie ein Massageprogramm oder einen Schnellstart-Button.
+3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
+4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
+5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -320,6 +816,116 @@
     </message>
     <message>
         <source>Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionSettings</name>
+    <message>
+        <source>Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wellness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShoulderWidthItem</name>
+    <message>
+        <source>Schulterbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartMassagePinPopup</name>
+    <message>
+        <source>Starte Massage mit PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie Ihren PIN-Code ein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falscher PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartMassagePopup</name>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WellnessSection</name>
+    <message>
+        <source>Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aroma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Wellness-Funktionen verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEMO</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

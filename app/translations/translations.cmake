@@ -4,7 +4,9 @@
 # The .ts files are sources kept in git. They are refreshed only on demand:
 #   cmake --build <build> --target vanto_lupdate
 # which extracts the German source texts of the C++ and QML code
-# (-locations none keeps the diffs small). A normal build never rewrites them.
+# (-locations none keeps the diffs small, -no-obsolete drops texts that are
+# gone). A normal build never rewrites them. tools/translations runs it and
+# merges the translation tables strings/<locale>.tsv into the files.
 set(VANTO_TRANSLATION_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(VANTO_TRANSLATION_LOCALES
   de_de en_gb us_en dk_dk lt_lt lv_lv nl_nl fr_fr it_it es_es pl_pl hu_hu)
@@ -41,7 +43,7 @@ foreach(_qml_dir qml qml-psm)
   endif()
 endforeach()
 add_custom_target(vanto_lupdate
-  COMMAND Qt5::lupdate -locations none -source-language de_DE ${_lupdate_inputs}
+  COMMAND Qt5::lupdate -locations none -no-obsolete -source-language de_DE ${_lupdate_inputs}
           -ts ${VANTO_TS_FILES}
   WORKING_DIRECTORY "${_app_dir}"
   COMMENT "Extracting the source texts into app/translations/*.ts"
