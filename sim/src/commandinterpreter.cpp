@@ -155,7 +155,8 @@ QString CommandInterpreter::execute(const QString& line)
         return audio(args, at < 0 ? QString() : trimmed.mid(at).trimmed());
     }
     if (cmd == QLatin1String("bluetooth")) {
-        if (args.size() != 2 || !parseNumber(args.at(1), 0, 6, &a))
+        // Only the states the controller reports; 3 to 5 are none of them.
+        if (args.size() != 2 || !parseNumber(args.at(1), 0, 6, &a) || (a > 2 && a != 6))
             return fail(QStringLiteral("usage: bluetooth N (0 off, 1 active, 2 paired, 6 stream)"));
         m_unit.setBluetoothState(int(a));
         return ok(QStringLiteral("bluetooth %1").arg(a));

@@ -70,35 +70,39 @@ void ControlServer::close()
 
 QStringList ControlServer::takeLines(QByteArray& buffer, bool& discarding)
 {
+    // One pass over the buffer and one removal at the end: a single write of
+    // thousands of lines must not cost a copy of the rest per line.
     QStringList answers;
+    int start = 0;
     for (;;) {
-        const int nl = buffer.indexOf('\n');
-        if (nl < 0) {
-            if (buffer.size() > m_maxLineLength) {
-                if (!discarding)
-                    answers << QStringLiteral("error line too long");
-                discarding = true;
-                buffer.clear();
-            }
-            return answers;
-        }
-        QByteArray line = buffer.left(nl);
-        buffer.remove(0, nl + 1);
+        const int nl = buffer.indexOf('\n', start);
+        if (nl < 0)
+            break;
+        const int end = (nl > start && buffer.at(nl - 1) == '\r') ? nl - 1 : nl;
+        const int length = end - start;
+        const int lineStart = start;
+        start = nl + 1;
         if (discarding) {
             // The tail of an overlong line: already answered.
             discarding = false;
             continue;
         }
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.size() > m_maxLineLength) {
+        if (length > m_maxLineLength) {
             answers << QStringLiteral("error line too long");
             continue;
         }
-        if (line.trimmed().isEmpty())
-            continue;
-        answers << m_handler(QString::fromUtf8(line));
+        // Every line gets its answer, a blank one too (the handler refuses
+        // it), so a client can count answers against its lines.
+        answers << m_handler(QString::fromUtf8(buffer.constData() + lineStart, length));
     }
+    buffer.remove(0, start);
+    if (buffer.size() > m_maxLineLength) {
+        if (!discarding)
+            answers << QStringLiteral("error line too long");
+        discarding = true;
+        buffer.clear();
+    }
+    return answers;
 }
 
 void ControlServer::onNewConnection()
@@ -115,17 +119,38 @@ void ControlServer::onNewConnection()
 
 void ControlServer::onSocketReadable(QLocalSocket* socket)
 {
+    // Everything that has arrived is answered, however it was split; nothing
+    // here ever waits for the client to read.
     auto it = m_clients.find(socket);
-    if (it == m_clients.end())
+    if (it == m_clients.end() || socket->bytesAvailable() <= 0)
         return;
-    it->buffer += socket->readAll();
+    it->buffer += socket->read(ReadChunk);
     // The handler may end the program; answer before anything else happens.
     const QStringList answers = takeLines(it->buffer, it->discarding);
+    QByteArray out;
     for (const QString& a : answers)
-        socket->write(a.toUtf8() + '\n');
-    socket->flush();
-    if (socket->bytesToWrite() > 0)
-        socket->waitForBytesWritten(200);
+        out += a.toUtf8() + '\n';
+    if (!out.isEmpty()) {
+        socket->write(out);
+        socket->flush();
+    }
+    if (socket->bytesToWrite() > MaxUnreadAnswers) {
+        // A client that sends without reading its answers would make us
+        // hold them without end.
+        std::fprintf(stderr, "rimo-bussim: control client dropped, %lld bytes of answers unread\n",
+                     static_cast<long long>(socket->bytesToWrite()));
+        m_clients.remove(socket);
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    // The rest in the next turn of the event loop: no new readyRead comes
+    // for bytes that are already buffered.
+    if (socket->bytesAvailable() > 0) {
+        QMetaObject::invokeMethod(
+            this, [this, socket] { onSocketReadable(socket); }, Qt::QueuedConnection);
+    }
 }
 
 void ControlServer::onStdinReadable()

@@ -21,6 +21,12 @@ class ControlServer : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<QString(const QString& line)>;
+    // Answers held for one client that does not read them; beyond it the
+    // client is dropped (a large write queue also slows every turn down).
+    static constexpr qint64 MaxUnreadAnswers = 512 * 1024;
+    // Input taken per turn of the event loop: a flood from one client is
+    // worked off in small pieces, between the others' commands and the line.
+    static constexpr qint64 ReadChunk = 4096;
 
     ControlServer(Handler handler, int maxLineLength, QObject* parent = nullptr);
     ~ControlServer() override;
@@ -29,8 +35,9 @@ public:
     void enableStdin();
     void close();
 
-    // Splits complete lines off buffer; an overlong line without an end is
-    // dropped and answered once with an error. Returns the answers.
+    // Splits complete lines off buffer and answers each, a blank one too; an
+    // overlong line without an end is dropped and answered once with an
+    // error. Returns the answers.
     QStringList takeLines(QByteArray& buffer, bool& discarding);
 
 private:

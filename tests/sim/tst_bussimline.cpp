@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -144,6 +145,8 @@ private slots:
     void sentBlockFaults();
     void brokenBlocksTillTheLastAttemptLoseTheTelegram();
     void controlSocketSurvivesBadInput();
+    void controlSocketAnswersEveryLineOfOneWrite();
+    void controlSocketNeverWaitsForAReader();
 
 private:
     void send(uchar receiver, uchar command, const QByteArray& data);
@@ -518,22 +521,23 @@ void TestBusSimLine::controlSocketSurvivesBadInput()
         socket.flush();
         QTest::qWait(5);
     }
-    socket.write("\nstatus\n");
+    socket.write("\n   \nstatus\n");
     socket.flush();
     QStringList answers;
     QElapsedTimer t;
     t.start();
-    while (answers.size() < 4 && t.elapsed() < 5000) {
+    while (answers.size() < 5 && t.elapsed() < 5000) {
         if (socket.canReadLine())
             answers << QString::fromUtf8(socket.readLine()).trimmed();
         else
             socket.waitForReadyRead(50);
     }
-    QCOMPARE(answers.size(), 4);
+    QCOMPARE(answers.size(), 5);
     QVERIFY2(answers.at(0).startsWith("error unknown command"), qPrintable(answers.at(0)));
     QVERIFY2(answers.at(1).startsWith("error"), qPrintable(answers.at(1)));
     QCOMPARE(answers.at(2), QStringLiteral("error line too long"));
-    QVERIFY2(answers.at(3).startsWith("ok state=18 "), qPrintable(answers.at(3)));
+    QCOMPARE(answers.at(3), QStringLiteral("error empty command")); // a line of blanks
+    QVERIFY2(answers.at(4).startsWith("ok state=18 "), qPrintable(answers.at(4)));
     // A client that leaves in the middle of a line does no harm.
     QLocalSocket rude;
     rude.connectToServer(m_root + "/run/rimo-bussim.sock");
@@ -543,6 +547,72 @@ void TestBusSimLine::controlSocketSurvivesBadInput()
     rude.abort();
     QTest::qWait(50);
     QVERIFY(control("status").startsWith("ok state=18 "));
+    QCOMPARE(m_sim.state(), QProcess::Running);
+}
+
+// 30 000 commands in one write (210 kB): every one is answered, without
+// waiting for another byte to arrive.
+void TestBusSimLine::controlSocketAnswersEveryLineOfOneWrite()
+{
+    const int lines = 30000;
+    QLocalSocket socket;
+    socket.connectToServer(m_root + "/run/rimo-bussim.sock");
+    QVERIFY(socket.waitForConnected(2000));
+    // One blocking system call; the answers are read only once it is done.
+    const QByteArray all = QByteArray("status\n").repeated(lines);
+    QCOMPARE(
+        ::send(int(socket.socketDescriptor()), all.constData(), size_t(all.size()), MSG_NOSIGNAL),
+        ssize_t(all.size()));
+    int answered = 0;
+    QByteArray rest;
+    QElapsedTimer t;
+    t.start();
+    while (answered < lines && t.elapsed() < 20000) {
+        if (!socket.waitForReadyRead(100))
+            continue;
+        rest += socket.readAll();
+        const int last = rest.lastIndexOf('\n');
+        if (last >= 0) {
+            answered += rest.left(last + 1).count('\n');
+            rest.remove(0, last + 1);
+        }
+    }
+    qInfo() << answered << "answers in" << t.elapsed() << "ms";
+    QCOMPARE(answered, lines);
+}
+
+// A client that writes commands and never reads its answers: the others'
+// commands are still answered at once and the line keeps working.
+void TestBusSimLine::controlSocketNeverWaitsForAReader()
+{
+    QLocalSocket flooder;
+    flooder.connectToServer(m_root + "/run/rimo-bussim.sock");
+    QVERIFY(flooder.waitForConnected(2000));
+    const int fd = int(flooder.socketDescriptor());
+    const QByteArray lines = QByteArray("status\n").repeated(1000);
+    qint64 sent = 0;
+    qint64 worst = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        for (int i = 0; i < 16; ++i) {
+            const ssize_t n =
+                ::send(fd, lines.constData(), size_t(lines.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            sent += n;
+        }
+        QElapsedTimer t;
+        t.start();
+        const QString answer = control("status");
+        QVERIFY2(answer.startsWith("ok state="), qPrintable(answer));
+        worst = qMax(worst, t.elapsed());
+    }
+    qInfo() << "flood of" << sent << "bytes unread: slowest other answer" << worst << "ms";
+    QVERIFY2(worst < 250, qPrintable(QString::number(worst)));
+    const int before = m_received.size();
+    send(Unit, 0x89, idBytes(10031));
+    QVERIFY(waitForReport(before, 10031, 2000));
     QCOMPARE(m_sim.state(), QProcess::Running);
 }
 

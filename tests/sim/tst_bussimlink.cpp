@@ -387,8 +387,10 @@ void TestBusSimLink::controlLinesAreSplit()
     QByteArray buffer;
     bool discarding = false;
 
+    // Every line gets one answer, a blank one too (the handler judges it).
     buffer = "state 3\nstatus\r\n\n  \npart";
-    QCOMPARE(server.takeLines(buffer, discarding), (QStringList{"ok state 3", "ok status"}));
+    QCOMPARE(server.takeLines(buffer, discarding),
+             (QStringList{"ok state 3", "ok status", "ok ", "ok   "}));
     QCOMPARE(buffer, QByteArray("part"));
     buffer += "ial\n";
     QCOMPARE(server.takeLines(buffer, discarding), QStringList{"ok partial"});

@@ -988,6 +988,11 @@ void TestBusSimModel::badControlInputChangesNothing_data()
     QTest::newRow("report unknown") << "report 4711";
     QTest::newRow("overlong") << QString(CommandInterpreter::MaxLineLength + 1, QLatin1Char('7'));
     QTest::newRow("binary") << QString::fromLatin1("\x01\x02\xff state 3");
+    QTest::newRow("blank") << QStringLiteral("   ");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("bluetooth not a state") << QStringLiteral("bluetooth 3");
+    QTest::newRow("bluetooth 5") << QStringLiteral("bluetooth 5");
+    QTest::newRow("bluetooth 7") << QStringLiteral("bluetooth 7");
 }
 
 void TestBusSimModel::badControlInputChangesNothing()
