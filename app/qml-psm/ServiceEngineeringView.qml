@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Set-up view to come: an empty area until its form is written.
+Item {
+    objectName: "ServiceEngineeringView.qml"
+}
