@@ -13,16 +13,25 @@ Item {
     property var icons: []
     property var iconsOpen: []
     property var sections: []
+    // A section whose entry here is false is left out (its header too).
+    property var shown: []
     property int openIndex: 0
     property real headerHeight: 72
     property real spacing: 2
     readonly property int count: titles.length
-    readonly property real pageHeight: Math.max(0, height - count * headerHeight - Math.max(0, count - 1) * spacing)
+    readonly property int shownCount: {
+        var n = 0
+        for (var i = 0; i < count; ++i)
+            if (shown[i] !== false)
+                ++n
+        return n
+    }
+    readonly property real pageHeight: Math.max(0, height - shownCount * headerHeight - Math.max(0, shownCount - 1) * spacing)
 
     signal sectionToggled(int index, bool open)
 
     function toggle(index) {
-        if (index < 0 || index >= count)
+        if (index < 0 || index >= count || shown[index] === false)
             return
         openIndex = openIndex === index ? -1 : index
         sectionToggled(index, openIndex === index)
@@ -38,7 +47,8 @@ Item {
             model: accordion.count
             delegate: Column {
                 width: accordion.width
-                readonly property bool open: accordion.openIndex === index
+                visible: accordion.shown[index] !== false
+                readonly property bool open: visible && accordion.openIndex === index
 
                 AccordionSectionHeader {
                     objectName: "accordionHeader" + index

@@ -1,0 +1,9 @@
+import QtQuick 2.15
+
+// Slider for the highest nozzle pressure a guest may choose: the record
+// comes in as `param`; a drag reports `moved(value)` once per settled value,
+// the arrows `upClicked()` / `downClicked()`. The caller writes it.
+CustomSlider {
+    objectName: "nozzlePressureMaxSlider"
+    showValue: false
+}
