@@ -347,6 +347,21 @@
     </message>
 </context>
 <context>
+    <name>KeyboardPopup</name>
+    <message>
+        <source>Text eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
@@ -473,6 +488,69 @@
     </message>
 </context>
 <context>
+    <name>MassageTimeView</name>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längste Zeit, die ein Gast wählen kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesperrte Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausenfunktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Gast kann die Massage unterbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung durch den Gast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonst gilt die gesperrte Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätezugang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie eine Massage freigegeben wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezahlung (Münzer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC-Guthaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
@@ -550,6 +628,29 @@
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumpadPopup</name>
+    <message>
+        <source>Wert eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -820,6 +921,25 @@
     </message>
 </context>
 <context>
+    <name>ResetPopup</name>
+    <message>
+        <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -842,6 +962,40 @@
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowCrcPopup</name>
+    <message>
+        <source>Prüfsumme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfsumme der installierten Software:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicensePopup</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,470 +5,548 @@
     <name>AromaTabView</name>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
 </context>
 <context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kiezen ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Ordner gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen mappen gevonden</translation>
     </message>
 </context>
 <context>
     <name>AudioSourcePopup</name>
     <message>
         <source>Audioquelle ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobron wijzigen ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AudioTabView</name>
     <message>
         <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobron</translation>
     </message>
     <message>
         <source>Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige titel</translation>
     </message>
     <message>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende titel</translation>
     </message>
     <message>
         <source>Lautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiteit</translation>
     </message>
 </context>
 <context>
     <name>BluetoothItem</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar om te koppelen</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelt af</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Te masseren lichaamszone wijzigen</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaPopup</name>
     <message>
         <source>Massageprogramm ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma wijzigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie vasthouden</translation>
     </message>
 </context>
 <context>
     <name>BodySizeItem</name>
     <message>
         <source>Körpergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichaamslengte</translation>
     </message>
 </context>
 <context>
     <name>BodySizePopup</name>
     <message>
         <source>Körpergröße ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichaamslengte wijzigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiteit wijzigen ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightPopup</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurlichtprogramma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Individuell ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Individueel ...</translation>
     </message>
 </context>
 <context>
     <name>ColorLightRgbPopup</name>
     <message>
         <source>Farblicht Farbe ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van het licht wijzigen ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
 </context>
 <context>
     <name>ColorLightTabView</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurlichtprogramma</translation>
     </message>
     <message>
         <source>Individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Individueel</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiteit</translation>
     </message>
     <message>
         <source>Effektbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectverlichting</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE VERSION</translation>
     </message>
     <message>
         <source>MAIN CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN CONTROL</translation>
     </message>
     <message>
         <source>NODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NODE</translation>
     </message>
     <message>
         <source>PROGRAM SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM SELECT</translation>
     </message>
     <message>
         <source>CONTROL CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL CENTER</translation>
     </message>
     <message>
         <source>KEY SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY SOUND</translation>
     </message>
     <message>
         <source>BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH</translation>
     </message>
     <message>
         <source>NFC CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC CONTROL</translation>
     </message>
     <message>
         <source>EVA</source>
-        <translation type="unfinished"></translation>
+        <translation>EVA</translation>
     </message>
     <message>
         <source>CONFIGURATION CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION CONTROL</translation>
     </message>
     <message>
         <source>FT FAN CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>FT FAN CONTROLLER</translation>
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTENSION CONTROLLER</translation>
     </message>
     <message>
         <source>AUDIO CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO CONTROL</translation>
     </message>
     <message>
         <source>WATCHDOG</source>
-        <translation type="unfinished"></translation>
+        <translation>WATCHDOG</translation>
     </message>
     <message>
         <source>LED CONTROL 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 1</translation>
     </message>
     <message>
         <source>REMOTE SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE SERVICE</translation>
     </message>
     <message>
         <source>LED CONTROL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 2</translation>
     </message>
     <message>
         <source>MODUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODULE</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectverlichting wijzigen ...</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationRgbPopup</name>
     <message>
         <source>Effektbeleuchtung individuell ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectverlichting aanpassen ...</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstoring</translation>
     </message>
 </context>
 <context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
+        <translation>Toetsvergrendeling activeren ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Keylock Modus</source>
+        <translation>Toetsvergrendeling</translation>
+    </message>
+    <message>
+        <source>Maximale Intensität</source>
+        <translation>Maximale intensiteit</translation>
+    </message>
+    <message>
+        <source>Intensität beim Start</source>
+        <translation>Intensiteit bij start</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPopup</name>
+    <message>
+        <source>Text eingeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Keylock Modus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximale Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensität beim Start</source>
-        <translation type="unfinished"></translation>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal kiezen ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden met pincode</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw pincode in:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste pincode</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Kundenkarte erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenkaart aanmaken</translation>
     </message>
     <message>
         <source>Sprache, Maßeinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal, maateenheden</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage-instellingen</translation>
     </message>
     <message>
         <source>Massagezeit/Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetijd/toegang</translation>
     </message>
     <message>
         <source>Massageprogramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma&apos;s</translation>
     </message>
     <message>
         <source>Schnellstart-Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstartknoppen</translation>
     </message>
     <message>
         <source>Berechtigungen im Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten tijdens bedrijf</translation>
     </message>
     <message>
         <source>Spa-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa-instellingen</translation>
     </message>
     <message>
         <source>Systemeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminstellingen</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsuren</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuele waarschuwingen</translation>
     </message>
     <message>
         <source>Fehlerhistorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutenhistorie</translation>
     </message>
     <message>
         <source>Geräte-Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatinfo</translation>
     </message>
     <message>
         <source>Servicetechnik-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-instellingen</translation>
     </message>
 </context>
 <context>
     <name>MassageSection</name>
     <message>
         <source>Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma</translation>
     </message>
     <message>
         <source>Massagetechnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetechniek</translation>
     </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetechniek wijzigen ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MassageTimeItem</name>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetijd</translation>
     </message>
     <message>
         <source>Minuten</source>
+        <translation>minuten</translation>
+    </message>
+</context>
+<context>
+    <name>MassageTimeView</name>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximale Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längste Zeit, die ein Gast wählen kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesperrte Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausenfunktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Gast kann die Massage unterbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung durch den Gast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonst gilt die gesperrte Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätezugang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie eine Massage freigegeben wird</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezahlung (Münzer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC-Guthaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN-Code</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -476,92 +554,115 @@
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetype</translation>
     </message>
     <message>
         <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Pulsierend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulserend</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig tegoed</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Minute(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuut/minuten</translation>
     </message>
     <message>
         <source>Session(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie(s)</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen programma geladen!</translation>
     </message>
 </context>
 <context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-kaart voor de kaartlezer...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd uw kaart voor de kaartlezer.</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureAtStartItem</name>
     <message>
         <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproeierdruk bij start</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureItem</name>
     <message>
         <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproeierdruk</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureMaxItem</name>
     <message>
         <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale sproeierdruk</translation>
     </message>
 </context>
 <context>
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
+        <translation>Sproeiersnelheid</translation>
+    </message>
+</context>
+<context>
+    <name>NumpadPopup</name>
+    <message>
+        <source>Wert eingeben</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Aktueller Wert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>OperatingInstructionsPopup</name>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieningsinstructies</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1. Legen Sie sich bequem auf die Liege.
@@ -569,279 +670,336 @@
 3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
 4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
 5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ga comfortabel op het ligbed liggen.
+2. Kies een massageprogramma of een snelstartknop.
+3. Stel de massagetijd in en start de massage.
+4. Intensiteit, lichaamszone, licht en muziek kunt u tijdens de massage wijzigen.
+5. Met &quot;Beëindigen&quot; kunt u de massage op elk moment voortijdig beëindigen.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>Dänisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deens</translation>
     </message>
     <message>
         <source>Schwedisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweeds</translation>
     </message>
     <message>
         <source>Norwegisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Noors</translation>
     </message>
     <message>
         <source>Finnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins</translation>
     </message>
     <message>
         <source>Estnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estisch</translation>
     </message>
     <message>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets</translation>
     </message>
     <message>
         <source>Litauisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Litouws</translation>
     </message>
     <message>
         <source>Niederländisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools</translation>
     </message>
     <message>
         <source>Tschechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechisch</translation>
     </message>
     <message>
         <source>Ungarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongaars</translation>
     </message>
     <message>
         <source>Schulter-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoudermassage</translation>
     </message>
     <message>
         <source>Lenden-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendenmassage</translation>
     </message>
     <message>
         <source>Bein-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenmassage</translation>
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichaamsmassage</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugmassage</translation>
     </message>
     <message>
         <source>Punkt-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage</translation>
     </message>
     <message>
         <source>Beine Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma benen</translation>
     </message>
     <message>
         <source>Fitte Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitte benen</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma rug</translation>
     </message>
     <message>
         <source>Gesunder Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezonde rug</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma lichaam</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pure ontspanning</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma schouders</translation>
     </message>
     <message>
         <source>Starke Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke schouders</translation>
     </message>
     <message>
         <source>Muntermacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppepper</translation>
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage lichaam</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage rug</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage schouders</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage lenden</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage benen</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage dijen</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lymfemassage lichaam</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lymfemassage benen</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lymfemassage dijen</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen programma</translation>
     </message>
     <message>
         <source>Nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekozen</translation>
     </message>
     <message>
         <source>Spiegel-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelmassage</translation>
     </message>
     <message>
         <source>Zickzack-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigzagmassage</translation>
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkelmassage</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Strijkmassage</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Bluetooth ®</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ®</translation>
     </message>
     <message>
         <source>Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge</translation>
     </message>
     <message>
         <source>Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>Beauty Light</source>
+        <translation>Beauty Light</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPopup</name>
+    <message>
+        <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage-instellingen</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Wellness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellness</translation>
     </message>
 </context>
 <context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
+        <translation>Schouderbreedte</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCrcPopup</name>
+    <message>
+        <source>Prüfsumme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der installierten Software:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicensePopup</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,84 +1007,84 @@
     <name>StartMassagePinPopup</name>
     <message>
         <source>Starte Massage mit PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage starten met pincode</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw pincode in:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste pincode</translation>
     </message>
 </context>
 <context>
     <name>StartMassagePopup</name>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagetijd</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
 </context>
 <context>
     <name>WellnessSection</name>
     <message>
         <source>Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurlicht</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wellnessfuncties beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Expert Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertmodus</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMO</translation>
     </message>
 </context>
 </TS>
