@@ -52,10 +52,32 @@ Flickable {
             valueText: mediaController.audioDir !== "" ? mediaController.audioDir : "–"
             onClicked: view.folderClicked()
         }
+        Accordion_Item {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Lautstärke")
+            iconSource: view.iconPath + "volume.svg"
+            valueText: Math.round(volumeSlider.value * 100 / EnumProviderClass.AUDIO_INTENSITY_MAX) + " %"
+            contentHeight: 64
+            IndividualCustomSlider {
+                id: volumeSlider
+                objectName: "audioVolumeSlider"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 64
+                showValue: false
+                from: EnumProviderClass.AUDIO_INTENSITY_MIN
+                to: EnumProviderClass.AUDIO_INTENSITY_MAX
+                stepSize: EnumProviderClass.AUDIO_INTENSITY_STEP_SIZE
+                shownValue: mediaController.audioVolume
+                onMoved: mediaController.setAudioVolume(Math.round(value))
+                onUpClicked: mediaController.setAudioVolume(Math.min(to, mediaController.audioVolume + stepSize))
+                onDownClicked: mediaController.setAudioVolume(Math.max(from, mediaController.audioVolume - stepSize))
+            }
+        }
         Item {
             // Now playing and the transport buttons.
             width: parent.width
-            height: 150
+            height: 110
             visible: view.playing
             Column {
                 anchors.left: parent.left
@@ -117,28 +139,6 @@ Flickable {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-            }
-        }
-        Accordion_Item {
-            width: parent.width
-            title: languageController.emptyString + qsTr("Lautstärke")
-            iconSource: view.iconPath + "volume.svg"
-            valueText: Math.round(volumeSlider.value * 100 / EnumProviderClass.AUDIO_INTENSITY_MAX) + " %"
-            contentHeight: 64
-            IndividualCustomSlider {
-                id: volumeSlider
-                objectName: "audioVolumeSlider"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                height: 64
-                showValue: false
-                from: EnumProviderClass.AUDIO_INTENSITY_MIN
-                to: EnumProviderClass.AUDIO_INTENSITY_MAX
-                stepSize: EnumProviderClass.AUDIO_INTENSITY_STEP_SIZE
-                shownValue: mediaController.audioVolume
-                onMoved: mediaController.setAudioVolume(Math.round(value))
-                onUpClicked: mediaController.setAudioVolume(Math.min(to, mediaController.audioVolume + stepSize))
-                onDownClicked: mediaController.setAudioVolume(Math.max(from, mediaController.audioVolume - stepSize))
             }
         }
         BluetoothItem {

@@ -1,0 +1,51 @@
+"""Session settings, massage: the nozzle pressure dragged across its slider
+writes once (the settled value, not one per pixel); the body area changed
+through its pop-up, held with "Position halten" and given back."""
+from driver import Panel
+
+PRESSURE, AREA = 10000, 10004
+
+with Panel(appliance=1) as p:
+    p.sim("param %d value=3" % PRESSURE)
+    p.sim("param %d value=4" % AREA)
+    p.show_state(10)
+
+    # Nozzle pressure: 3 of 1..10, dragged to the right end.
+    p.click(name="accordionHeader1")
+    p.wait_for("massageController.nozzlePressure.value", 3)
+    s = p.find(name="nozzlePressureSlider")
+    y = s["y"] + s["h"] - 32
+    track = s["w"] - 2 * 74
+    x0 = s["x"] + 74 + 28 + (track - 56) * 2 / 9
+    p.mark()
+    p.drag(x0, y, s["x"] + s["w"] - 80, y, steps=25, duration=1.0)
+    p.expect_sent(cmd=0xA9, param=PRESSURE, value=10, message2=1, count=1)
+    p.wait_for("massageController.nozzlePressure.value", 10)
+    p.expect_visible("10", within="nozzlePressureItem")
+    # The arrow asks for one step down (the unit applies it).
+    p.mark()
+    p.click(name="sliderDown", within="nozzlePressureItem")
+    p.expect_sent(cmd=0xA9, param=PRESSURE, action="DOWN", count=1)
+    p.wait_for("massageController.nozzlePressure.value", 9)
+
+    # Body area through its pop-up.
+    p.click(name="accordionHeader0")
+    p.expect_visible("Ganzkörper-Massage", within="bodyAreaRow")
+    p.click(name="bodyAreaRow")
+    p.wait_for_popup("bodyAreaPopup")
+    p.mark()
+    p.click("Rücken-Massage", within="bodyAreaPopup")
+    p.expect_sent(cmd=0xA9, param=AREA, value=5, message2=1, count=1)
+    p.wait_for("checked", True, scope="bodyArea5")
+    # Holding the position, then back to the area held before.
+    p.mark()
+    p.click("Position halten", within="bodyAreaPopup")
+    p.expect_sent(cmd=0xA9, param=AREA, value=6, count=1)
+    p.wait_for("massageController.holdPositionActive", True)
+    p.mark()
+    p.click("Position halten", within="bodyAreaPopup")
+    p.expect_sent(cmd=0xA9, param=AREA, value=5, count=1)
+    p.wait_for("massageController.holdPositionActive", False)
+    p.click("OK", within="bodyAreaPopup")
+    p.wait_for_popup("bodyAreaPopup", False)
+    p.expect_visible("Rücken-Massage", within="bodyAreaRow")
