@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThread>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -23,11 +24,17 @@ CalculateCRC32Thread::CalculateCRC32Thread(QObject* parent) : QObject(parent)
 
 namespace {
 
+// Set when the program ends during a scan; the partial sum is thrown away.
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
 // Checksum of an opened file, read in blocks through the caller's buffer.
 uint32_t checksumOf(QFile& file, char* buffer, int blockSize)
 {
     uint32_t c = Crc32::Initial;
-    for (;;) {
+    while (!stopRequested()) {
         const qint64 n = file.read(buffer, blockSize);
         if (n <= 0)
             break;
@@ -69,7 +76,7 @@ uint32_t CalculateCRC32Thread::directorySum(const QString& dir)
     QDirIterator it(dir, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Writable,
                     QDirIterator::Subdirectories);
     char buffer[BlockSize];
-    while (it.hasNext()) {
+    while (it.hasNext() && !stopRequested()) {
         const QString path = it.next();
         if (isSkipped(path))
             continue;
@@ -100,6 +107,10 @@ void CalculateCRC32Thread::onCalculateCrc32()
     const QStringList dirs = scanDirectories();
     for (const QString& dir : dirs)
         m_total += directorySum(dir);
+    if (stopRequested()) {
+        qCDebug(lcCrc32) << "scan stopped before its end";
+        return;
+    }
     emit finished(m_total);
 }
 

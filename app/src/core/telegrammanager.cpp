@@ -9,6 +9,7 @@
 
 #include <vantoui/globals.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QThread>
@@ -32,7 +33,10 @@ TelegramManager::TelegramManager(bool startScan, QObject* parent)
         startCrcScan();
 }
 
-TelegramManager::~TelegramManager() = default;
+TelegramManager::~TelegramManager()
+{
+    stopCrcScan();
+}
 
 TelegramManager::Decoders TelegramManager::defaultDecoders()
 {
@@ -63,18 +67,36 @@ void TelegramManager::startCrcScan()
     // The result crosses threads as a queued uint32_t: without the type name
     // registered the value would be dropped with only a warning.
     qRegisterMetaType<uint32_t>("uint32_t");
-    auto* thread = new QThread;
-    auto* worker = new CalculateCRC32Thread;
-    worker->moveToThread(thread);
-    connect(worker, &CalculateCRC32Thread::error, this, &TelegramManager::onCalculateCrc32Error);
-    connect(thread, &QThread::started, worker, &CalculateCRC32Thread::onCalculateCrc32);
-    connect(worker, &CalculateCRC32Thread::finished, this, &TelegramManager::onCrc32ThreadFinished);
-    connect(worker, &CalculateCRC32Thread::finished, thread, &QThread::quit);
-    connect(worker, &CalculateCRC32Thread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_crcThread = new QThread;
+    m_crcWorker = new CalculateCRC32Thread;
+    m_crcWorker->moveToThread(m_crcThread);
+    connect(m_crcWorker, &CalculateCRC32Thread::error, this,
+            &TelegramManager::onCalculateCrc32Error);
+    connect(m_crcThread, &QThread::started, m_crcWorker, &CalculateCRC32Thread::onCalculateCrc32);
+    connect(m_crcWorker, &CalculateCRC32Thread::finished, this,
+            &TelegramManager::onCrc32ThreadFinished);
+    connect(m_crcWorker, &CalculateCRC32Thread::finished, m_crcThread, &QThread::quit);
+    // Worker and thread are deleted here, in this thread, once joined.
+    connect(m_crcThread, &QThread::finished, this, &TelegramManager::stopCrcScan,
+            Qt::QueuedConnection);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &TelegramManager::stopCrcScan);
     // Lowest priority: the scan reads whole system folders while the screens
     // start; the worker also lowers its own nice value.
-    thread->start(QThread::LowestPriority);
+    m_crcThread->start(QThread::LowestPriority);
+}
+
+void TelegramManager::stopCrcScan()
+{
+    if (!m_crcThread)
+        return;
+    m_crcThread->requestInterruption();
+    m_crcThread->quit();
+    m_crcThread->wait();
+    delete m_crcWorker;
+    m_crcWorker = nullptr;
+    delete m_crcThread;
+    m_crcThread = nullptr;
 }
 
 void TelegramManager::send(uchar receiver, uchar cmd, const QByteArray& data)

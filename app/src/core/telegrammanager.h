@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+class CalculateCRC32Thread;
+class QThread;
 class QTimer;
 
 // The program's single gateway to the bus: numbers and emits every outgoing
@@ -84,6 +86,10 @@ public slots:
 
 private slots:
     void onSendRequestTelegrams();
+    // Stops a scan still running and joins its thread; also cleans up after
+    // a scan that has ended. Runs when the event loop ends, so that no thread
+    // of ours outlives the application object.
+    void stopCrcScan();
 
 private:
     void send(uchar receiver, uchar cmd, const QByteArray& data);
@@ -95,4 +101,6 @@ private:
     quint32 m_crc32Value = 0;
     bool m_crc32Known = false;
     Decoders m_decoders;
+    QThread* m_crcThread = nullptr;
+    CalculateCRC32Thread* m_crcWorker = nullptr;
 };

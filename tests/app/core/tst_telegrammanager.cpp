@@ -5,8 +5,12 @@
 
 #include <vantoui/globals.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +67,8 @@ private slots:
     void checksumHandOver();
     void checksumErrorIsLogged();
     void workerThreadReportsTheScan();
+    void workerThreadIsJoinedBeforeExit_data();
+    void workerThreadIsJoinedBeforeExit();
 };
 
 void TestTelegramManager::tidStartsAtOneAndWraps()
@@ -282,6 +288,59 @@ void TestTelegramManager::workerThreadReportsTheScan()
     QTRY_COMPARE_WITH_TIMEOUT(m.crc32Value(), 0xFFFFFFFCu, 5000);
     QCOMPARE(ApplicationController::instance()->softwareLicenseInfoController().crcHash(),
              QStringLiteral("fffffffc"));
+}
+
+namespace {
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+} // namespace
+
+// A scan still running when the program ends is stopped and joined: when
+// the event loop ends (before the application object goes) or, for a
+// manager of its own, when it is destroyed. Never left running into the
+// teardown of the process.
+void TestTelegramManager::workerThreadIsJoinedBeforeExit_data()
+{
+    QTest::addColumn<bool>("byQuit");
+    QTest::newRow("event loop ends") << true;
+    QTest::newRow("manager destroyed") << false;
+}
+
+void TestTelegramManager::workerThreadIsJoinedBeforeExit()
+{
+    QFETCH(bool, byQuit);
+    // A sparse file of 64 GiB takes the scan far longer than this test.
+    const QString dir = qEnvironmentVariable("VANTO_ROOT") + QStringLiteral("/usr/lib");
+    QVERIFY(QDir().mkpath(dir));
+    QFile big(dir + QStringLiteral("/huge.so"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(qint64(64) << 30));
+    big.close();
+
+    const int before = threadCount();
+    QElapsedTimer clock;
+    {
+        TelegramManager m(true);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before + 1, 2000);
+        QTest::qWait(100);
+        QVERIFY(!m.crc32Known());
+        clock.start();
+        if (byQuit) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            // Joined; the system thread itself ends a moment after.
+            QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 200);
+        }
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 200);
+    QVERIFY(QFile::remove(big.fileName()));
 }
 
 QTEST_MAIN(TestTelegramManager)
