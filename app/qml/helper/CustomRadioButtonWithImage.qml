@@ -50,7 +50,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 18
+        minimumPixelSize: 20
         color: StyleController.textColor1
         font.family: "Roboto Condensed"
         font.pixelSize: 22

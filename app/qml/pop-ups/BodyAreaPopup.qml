@@ -35,6 +35,8 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Massageprogramm ändern")
     okText: languageController.emptyString + qsTr("OK")
     showCancel: false
+    // Five pictures side by side need more than the usual width.
+    width: Math.min(parent ? parent.width * 0.72 : 900, 900)
     bodyHeight: defaultArea ? 250 : 330
     onOkClicked: close()
 
@@ -48,7 +50,7 @@ CustomPopup {
                 model: popup.areas
                 CustomRadioButtonWithImage {
                     objectName: "bodyArea" + modelData.area
-                    width: 140
+                    width: 160
                     height: 190
                     text: languageController.emptyString + massageController.convertBodyArea(modelData.area)
                     imageSource: "qrc:/media/" + StyleController.iconSet + "icons/" + modelData.icon
