@@ -55,6 +55,5 @@ with Panel(appliance=1) as p:
     p.drag(x0, y, s["x"] + s["w"] - 20, y, steps=20, duration=0.8)
     e = p.expect_sent(cmd=0xB3, rcv=AUDIO, count=1)[0]
     assert e["data"].lower() == "640000", "volume bytes: %s" % e
-    p.sim("audio report")
     p.wait_for("mediaController.audioVolume", 20)
     p.expect_visible("100 %")
