@@ -1,6 +1,7 @@
 """Session settings, massage: the nozzle pressure dragged across its slider
 writes once (the settled value, not one per pixel); the body area changed
-through its pop-up, held with "Position halten" and given back."""
+through its pop-up, held with "Position halten" and given back; the body
+size pop-up and a shoulder width from the user section."""
 from driver import Panel
 
 PRESSURE, AREA = 10000, 10004
@@ -49,3 +50,15 @@ with Panel(appliance=1) as p:
     p.click("OK", within="bodyAreaPopup")
     p.wait_for_popup("bodyAreaPopup", False)
     p.expect_visible("Rücken-Massage", within="bodyAreaRow")
+
+    # The guest's body: the size row opens the root's body-size pop-up, a
+    # shoulder width is written as its enumeration value.
+    p.click(name="accordionHeader2")
+    p.click(name="bodySizeItem")
+    p.wait_for_popup("bodySizePopup")
+    p.click("OK", within="bodySizePopup")
+    p.wait_for_popup("bodySizePopup", False)
+    p.mark()
+    p.click(name="shoulderWidthL")
+    p.expect_sent(cmd=0xA9, param=10031, value=170, count=1)
+    p.wait_for("checked", True, scope="shoulderWidthL")
