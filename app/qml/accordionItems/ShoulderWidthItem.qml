@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Tq.Controller.EnumProvider 1.0
 import "../helper"
+import "../helper/ParamLogic.js" as ParamLogic
 
 // Shoulder width S, M or L; the mark follows the reported width.
 Accordion_Item {
@@ -8,10 +9,16 @@ Accordion_Item {
     objectName: "shoulderWidthItem"
 
     readonly property int reported: Number(massageController.shoulderWidth.value)
-    readonly property var choices: [
-        { "text": "S", "value": EnumProviderClass.SMALL },
-        { "text": "M", "value": EnumProviderClass.MEDIUM },
-        { "text": "L", "value": EnumProviderClass.LARGE }]
+    // The widths the parameter's limits allow (all three until they are reported).
+    readonly property var choices: {
+        var all = [{ "text": "S", "value": EnumProviderClass.SMALL },
+                   { "text": "M", "value": EnumProviderClass.MEDIUM },
+                   { "text": "L", "value": EnumProviderClass.LARGE }]
+        var rec = massageController.shoulderWidth
+        if (!ParamLogic.isValid(rec))
+            return all
+        return all.filter(function (c) { return c.value >= Number(rec.min) && c.value <= Number(rec.max) })
+    }
 
     title: languageController.emptyString + qsTr("Schulterbreite")
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/shoulder_width.svg"
@@ -24,7 +31,7 @@ Accordion_Item {
             model: item.choices
             CustomRadioButton {
                 objectName: "shoulderWidth" + modelData.text
-                width: (parent.width - 2 * parent.spacing) / 3
+                width: (parent.width - (item.choices.length - 1) * parent.spacing) / Math.max(1, item.choices.length)
                 height: 64
                 text: modelData.text
                 checked: item.reported === modelData.value
