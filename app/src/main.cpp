@@ -30,6 +30,14 @@ int main(int argc, char* argv[])
     else
         qInfo() << "not a framebuffer platform: colour depth left unchanged";
 
+    // Text entry uses Qt's virtual keyboard, drawn by an input panel inside
+    // the keyboard pop-up; its input context must be chosen before the
+    // application object exists. The desktop window of the module stays off.
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+    if (!qEnvironmentVariableIsSet("QT_VIRTUALKEYBOARD_DESKTOP_DISABLE"))
+        qputenv("QT_VIRTUALKEYBOARD_DESKTOP_DISABLE", "1");
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
 
