@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -373,6 +396,49 @@
     </message>
 </context>
 <context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
@@ -462,6 +528,37 @@
     </message>
     <message>
         <source>Massagetechnik</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -959,6 +1056,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -996,6 +1154,65 @@
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1038,6 +1255,25 @@
     </message>
     <message>
         <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

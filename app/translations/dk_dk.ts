@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation>Opsætningskode</translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation>Adgang til indstillingerne</translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation>Sessionskode</translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation>Frigiver en massage i PIN-kode-tilstand</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Skift</translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -350,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast tekst</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,6 +393,49 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation>Standardsprog</translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation>Indstilles igen efter hver massage</translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation>Sprog for gæster</translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation>Vælges med flaget øverst</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Enhedssystem</translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation>Længder i</translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation>Temperaturer i</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperial (tommer, °F)</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrisk (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Smal (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Mellem (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Bred (L)</translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation>Kropsområde ved massagestart</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation>Forindstilling for hver ny massage</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation>Dysehastighed ved massagestart</translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
+        <translation>Skulderbredde ved massagestart</translation>
+    </message>
+</context>
+<context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
@@ -491,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal massagetid</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Længste tid, en gæst kan vælge</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst massagetid</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast massagetid, når gæsten ikke indstiller den</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausefunktion</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæsten kan sætte massagen på pause</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsindstilling af gæsten</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellers gælder den låste massagetid</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til enheden</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Sådan frigives en massage</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling (mønter)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-saldo</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-kode</translation>
     </message>
 </context>
 <context>
@@ -635,7 +732,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast værdi</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,7 +744,7 @@
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel værdi:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -928,11 +1025,11 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle parametre til fabriksindstillingerne?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -963,6 +1060,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation>Skift sessionskode</translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation>Skift opsætningskode</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation>Indtast en ny firecifret kode:</translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation>Aktuel kode:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Slet</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Vælg sprog ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Vælg sprog ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation>Sprog, som gæster kan vælge:</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -973,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsum for den installerede software:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarelicenser</translation>
     </message>
     <message>
         <source>OK</source>
@@ -996,11 +1154,70 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne software indeholder open source-komponenter. Licensteksterne findes også på:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen licenstekster installeret</translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation>Lys, duft, Bluetooth</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Lydstyrke standby</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation>Lydstyrke ved sessionsstart</translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation>Grundlydstyrke</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation>Lydstyrke for tale</translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation>Bas / diskant</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Stemmevejledning</translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation>Duft (forindstilling)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensitet farvelys</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensitet Beauty Light</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth-enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Skift</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1260,25 @@
     <message>
         <source>Minuten</source>
         <translation>minutter</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Enhedssystem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrisk (cm, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperial (tommer, °F)</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation>Set-up code</translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation>Access to the settings</translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation>Session code</translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation>Enables a massage in PIN code mode</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -350,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter text</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,6 +393,49 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation>Default language</translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation>Set again after every massage</translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation>Languages for guests</translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation>Chosen with the flag in the header</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Unit system</translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation>Lengths in</translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation>Temperatures in</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperial (in, °F)</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metric (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Narrow (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Medium (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Wide (L)</translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation>Body area at massage start</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation>Preset for every new massage</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation>Nozzle speed at massage start</translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
+        <translation>Shoulder width at massage start</translation>
+    </message>
+</context>
+<context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
@@ -491,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum massage time</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Longest time a guest can choose</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked massage time</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed massage time when the guest does not set it</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause function</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>The guest can pause the massage</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Time set by the guest</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Otherwise the locked massage time applies</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Device access</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>How a massage is enabled</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment (coins)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC credit</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN code</translation>
     </message>
 </context>
 <context>
@@ -635,7 +732,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter value</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,7 +744,7 @@
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current value:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -928,11 +1025,11 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all parameters to the factory settings?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -963,6 +1060,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation>Change session code</translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation>Change set-up code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation>Enter a new four-digit code:</translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation>Current code:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Select language ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Select language ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation>Languages guests can choose:</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -973,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum of the installed software:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Software licences</translation>
     </message>
     <message>
         <source>OK</source>
@@ -996,11 +1154,70 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>This software contains open source components. The licence texts are also available at:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>No licence texts installed</translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation>Light, aroma, Bluetooth</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Standby volume</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation>Session start volume</translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation>Basic volume</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation>Voice volume</translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation>Bass / treble</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Voice guide</translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation>Aroma (preset)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Colour light intensity</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Beauty Light intensity</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth device name</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1260,25 @@
     <message>
         <source>Minuten</source>
         <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Unit system</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metric (cm, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperial (in, °F)</translation>
     </message>
 </context>
 <context>

@@ -5,71 +5,94 @@
     <name>AromaTabView</name>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
 </context>
 <context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Ordner gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado carpetas</translation>
     </message>
 </context>
 <context>
     <name>AudioSourcePopup</name>
     <message>
         <source>Audioquelle ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fuente de audio ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AudioTabView</name>
     <message>
         <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de audio</translation>
     </message>
     <message>
         <source>Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista anterior</translation>
     </message>
     <message>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista siguiente</translation>
     </message>
     <message>
         <source>Lautstärke</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -77,273 +100,273 @@
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
 </context>
 <context>
     <name>BluetoothItem</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para vincular</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la zona del cuerpo a masajear</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaPopup</name>
     <message>
         <source>Massageprogramm ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar programa de masaje</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener posición</translation>
     </message>
 </context>
 <context>
     <name>BodySizeItem</name>
     <message>
         <source>Körpergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatura</translation>
     </message>
 </context>
 <context>
     <name>BodySizePopup</name>
     <message>
         <source>Körpergröße ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estatura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intensidad ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightPopup</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de luz</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Individuell ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado ...</translation>
     </message>
 </context>
 <context>
     <name>ColorLightRgbPopup</name>
     <message>
         <source>Farblicht Farbe ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color de la luz ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>ColorLightTabView</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de luz</translation>
     </message>
     <message>
         <source>Individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Effektbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación de efectos</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE VERSION</translation>
     </message>
     <message>
         <source>MAIN CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN CONTROL</translation>
     </message>
     <message>
         <source>NODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NODE</translation>
     </message>
     <message>
         <source>PROGRAM SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM SELECT</translation>
     </message>
     <message>
         <source>CONTROL CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL CENTER</translation>
     </message>
     <message>
         <source>KEY SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY SOUND</translation>
     </message>
     <message>
         <source>BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH</translation>
     </message>
     <message>
         <source>NFC CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC CONTROL</translation>
     </message>
     <message>
         <source>EVA</source>
-        <translation type="unfinished"></translation>
+        <translation>EVA</translation>
     </message>
     <message>
         <source>CONFIGURATION CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION CONTROL</translation>
     </message>
     <message>
         <source>FT FAN CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>FT FAN CONTROLLER</translation>
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTENSION CONTROLLER</translation>
     </message>
     <message>
         <source>AUDIO CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO CONTROL</translation>
     </message>
     <message>
         <source>WATCHDOG</source>
-        <translation type="unfinished"></translation>
+        <translation>WATCHDOG</translation>
     </message>
     <message>
         <source>LED CONTROL 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 1</translation>
     </message>
     <message>
         <source>REMOTE SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE SERVICE</translation>
     </message>
     <message>
         <source>LED CONTROL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 2</translation>
     </message>
     <message>
         <source>MODUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MÓDULO</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar iluminación de efectos ...</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationRgbPopup</name>
     <message>
         <source>Effektbeleuchtung individuell ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar iluminación de efectos ...</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avería del equipo</translation>
     </message>
 </context>
 <context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar bloqueo de teclas ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keylock Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de teclas</translation>
     </message>
     <message>
         <source>Maximale Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad máxima</translation>
     </message>
     <message>
         <source>Intensität beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad al inicio</translation>
     </message>
 </context>
 <context>
@@ -354,21 +377,64 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar idioma ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,92 +442,123 @@
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con código PIN</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su código PIN:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN incorrecto</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Kundenkarte erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarjeta de cliente</translation>
     </message>
     <message>
         <source>Sprache, Maßeinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma, unidades</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de masaje</translation>
     </message>
     <message>
         <source>Massagezeit/Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del masaje/acceso</translation>
     </message>
     <message>
         <source>Massageprogramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas de masaje</translation>
     </message>
     <message>
         <source>Schnellstart-Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones de inicio rápido</translation>
     </message>
     <message>
         <source>Berechtigungen im Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos de uso</translation>
     </message>
     <message>
         <source>Spa-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del spa</translation>
     </message>
     <message>
         <source>Systemeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del sistema</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de funcionamiento</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos actuales</translation>
     </message>
     <message>
         <source>Fehlerhistorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de errores</translation>
     </message>
     <message>
         <source>Geräte-Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info del equipo</translation>
     </message>
     <message>
         <source>Servicetechnik-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del servicio técnico</translation>
     </message>
 </context>
 <context>
     <name>MassageSection</name>
     <message>
         <source>Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de masaje</translation>
     </message>
     <message>
         <source>Massagetechnik</source>
+        <translation>Técnica de masaje</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,22 +566,22 @@
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar técnica de masaje ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MassageTimeItem</name>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del masaje</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
 </context>
 <context>
@@ -554,115 +651,115 @@
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de masaje</translation>
     </message>
     <message>
         <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Pulsierend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo actual</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Minute(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto(s)</translation>
     </message>
     <message>
         <source>Session(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sesión(es)</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Programa propio cargado!</translation>
     </message>
 </context>
 <context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerque la tarjeta NFC al lector...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerque su tarjeta al lector de tarjetas.</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureAtStartItem</name>
     <message>
         <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión inicial de las boquillas</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureItem</name>
     <message>
         <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión de las boquillas</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureMaxItem</name>
     <message>
         <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión máxima de las boquillas</translation>
     </message>
 </context>
 <context>
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de las boquillas</translation>
     </message>
 </context>
 <context>
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir valor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor actual:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>OperatingInstructionsPopup</name>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1. Legen Sie sich bequem auf die Liege.
@@ -670,254 +767,258 @@
 3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
 4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
 5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Túmbese cómodamente en la camilla.
+2. Elija un programa de masaje o un botón de inicio rápido.
+3. Ajuste la duración del masaje e inicie el masaje.
+4. Durante el masaje puede cambiar la intensidad, la zona del cuerpo, la luz y la música.
+5. Con &quot;Finalizar&quot; puede terminar el masaje antes de tiempo en cualquier momento.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Dänisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Danés</translation>
     </message>
     <message>
         <source>Schwedisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Norwegisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego</translation>
     </message>
     <message>
         <source>Finnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandés</translation>
     </message>
     <message>
         <source>Estnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonio</translation>
     </message>
     <message>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Letón</translation>
     </message>
     <message>
         <source>Litauisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituano</translation>
     </message>
     <message>
         <source>Niederländisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Tschechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message>
         <source>Ungarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Húngaro</translation>
     </message>
     <message>
         <source>Schulter-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje de hombros</translation>
     </message>
     <message>
         <source>Lenden-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje lumbar</translation>
     </message>
     <message>
         <source>Bein-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje de piernas</translation>
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje de cuerpo entero</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje de espalda</translation>
     </message>
     <message>
         <source>Punkt-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual</translation>
     </message>
     <message>
         <source>Beine Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa para piernas</translation>
     </message>
     <message>
         <source>Fitte Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Piernas en forma</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa para espalda</translation>
     </message>
     <message>
         <source>Gesunder Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Espalda sana</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de cuerpo entero</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relajación pura</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa para hombros</translation>
     </message>
     <message>
         <source>Starke Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombros fuertes</translation>
     </message>
     <message>
         <source>Muntermacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Revitalizante</translation>
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual completo</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual de espalda</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual de hombros</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual lumbar</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual de piernas</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje puntual de muslos</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaje linfático completo</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaje linfático de piernas</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaje linfático de muslos</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa propio</translation>
     </message>
     <message>
         <source>Nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No seleccionado</translation>
     </message>
     <message>
         <source>Spiegel-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje en espejo</translation>
     </message>
     <message>
         <source>Zickzack-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje en zigzag</translation>
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje circular</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje de roce</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Bluetooth ®</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ®</translation>
     </message>
     <message>
         <source>Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge</translation>
     </message>
     <message>
         <source>Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1044,79 @@
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de masaje</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Wellness</source>
+        <translation>Bienestar</translation>
+    </message>
+</context>
+<context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Seleccionar idioma ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Seleccionar idioma ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,7 +1124,7 @@
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de hombros</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1135,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
@@ -988,7 +1150,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
@@ -1000,44 +1162,122 @@
     </message>
 </context>
 <context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartMassagePinPopup</name>
     <message>
         <source>Starte Massage mit PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar masaje con código PIN</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su código PIN:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN incorrecto</translation>
     </message>
 </context>
 <context>
     <name>StartMassagePopup</name>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del masaje</translation>
     </message>
     <message>
         <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,42 +1285,42 @@
     <name>WellnessSection</name>
     <message>
         <source>Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de color</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay funciones de bienestar disponibles</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Expert Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMO</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation>Code de réglage</translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation>Accès aux réglages</translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation>Code de séance</translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation>Autorise un massage en mode code PIN</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -350,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un texte</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,6 +393,49 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation>Langue par défaut</translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation>Rétablie après chaque massage</translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation>Langues pour les clients</translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation>Choix par le drapeau en haut</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Système d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation>Longueurs en</translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation>Températures en</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Impérial (po, °F)</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Métrique (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Étroite (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Moyenne (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Large (L)</translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation>Zone du corps au démarrage</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation>Préréglage pour chaque nouveau massage</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation>Vitesse des buses au démarrage</translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
+        <translation>Largeur d&apos;épaules au démarrage</translation>
+    </message>
+</context>
+<context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
@@ -491,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée maximale du massage</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée la plus longue qu&apos;un client peut choisir</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de massage verrouillée</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée fixe si le client ne la règle pas</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction pause</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client peut interrompre le massage</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la durée par le client</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon, la durée verrouillée s&apos;applique</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à l&apos;appareil</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment un massage est autorisé</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement (pièces)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit NFC</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
 </context>
 <context>
@@ -635,7 +732,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,7 +744,7 @@
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle :</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -928,11 +1025,11 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les paramètres aux réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -963,6 +1060,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation>Modifier le code de séance</translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation>Modifier le code de réglage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation>Saisissez un nouveau code à quatre chiffres :</translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation>Code actuel :</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Choisir la langue ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Choisir la langue ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation>Langues que les clients peuvent choisir :</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -973,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle du logiciel installé :</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences logicielles</translation>
     </message>
     <message>
         <source>OK</source>
@@ -996,11 +1154,70 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel contient des composants open source. Les textes des licences sont aussi disponibles sur :</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte de licence installé</translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation>Lumière, arôme, Bluetooth</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Volume en veille</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation>Volume au début de séance</translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation>Volume de base</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation>Volume de la voix</translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation>Graves / aigus</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Guidage vocal</translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation>Arôme (préréglage)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensité lumière colorée</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensité Beauty Light</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nom de l&apos;appareil Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1260,25 @@
     <message>
         <source>Minuten</source>
         <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Système d&apos;unités</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Métrique (cm, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Impérial (po, °F)</translation>
     </message>
 </context>
 <context>

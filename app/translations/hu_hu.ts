@@ -5,71 +5,94 @@
     <name>AromaTabView</name>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokozat</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
 </context>
 <context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa kiválasztása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Ordner gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található mappa</translation>
     </message>
 </context>
 <context>
     <name>AudioSourcePopup</name>
     <message>
         <source>Audioquelle ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangforrás módosítása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AudioTabView</name>
     <message>
         <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangforrás</translation>
     </message>
     <message>
         <source>Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Előző szám</translation>
     </message>
     <message>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejátszás</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünet</translation>
     </message>
     <message>
         <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Következő szám</translation>
     </message>
     <message>
         <source>Lautstärke</source>
+        <translation>Hangerő</translation>
+    </message>
+</context>
+<context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -77,273 +100,273 @@
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitás</translation>
     </message>
 </context>
 <context>
     <name>BluetoothItem</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Párosításra kész</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejátszás folyamatban</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszírozandó testtájék módosítása</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaPopup</name>
     <message>
         <source>Massageprogramm ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsprogram módosítása</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció tartása</translation>
     </message>
 </context>
 <context>
     <name>BodySizeItem</name>
     <message>
         <source>Körpergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmagasság</translation>
     </message>
 </context>
 <context>
     <name>BodySizePopup</name>
     <message>
         <source>Körpergröße ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmagasság módosítása</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitás módosítása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightPopup</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényprogram</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Individuell ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni ...</translation>
     </message>
 </context>
 <context>
     <name>ColorLightRgbPopup</name>
     <message>
         <source>Farblicht Farbe ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényszín módosítása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piros</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Zöld</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Kék</translation>
     </message>
 </context>
 <context>
     <name>ColorLightTabView</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényprogram</translation>
     </message>
     <message>
         <source>Individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Szín</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzitás</translation>
     </message>
     <message>
         <source>Effektbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektvilágítás</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE VERSION</translation>
     </message>
     <message>
         <source>MAIN CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN CONTROL</translation>
     </message>
     <message>
         <source>NODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NODE</translation>
     </message>
     <message>
         <source>PROGRAM SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM SELECT</translation>
     </message>
     <message>
         <source>CONTROL CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL CENTER</translation>
     </message>
     <message>
         <source>KEY SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY SOUND</translation>
     </message>
     <message>
         <source>BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH</translation>
     </message>
     <message>
         <source>NFC CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC CONTROL</translation>
     </message>
     <message>
         <source>EVA</source>
-        <translation type="unfinished"></translation>
+        <translation>EVA</translation>
     </message>
     <message>
         <source>CONFIGURATION CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION CONTROL</translation>
     </message>
     <message>
         <source>FT FAN CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>FT FAN CONTROLLER</translation>
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTENSION CONTROLLER</translation>
     </message>
     <message>
         <source>AUDIO CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO CONTROL</translation>
     </message>
     <message>
         <source>WATCHDOG</source>
-        <translation type="unfinished"></translation>
+        <translation>WATCHDOG</translation>
     </message>
     <message>
         <source>LED CONTROL 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 1</translation>
     </message>
     <message>
         <source>REMOTE SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE SERVICE</translation>
     </message>
     <message>
         <source>LED CONTROL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 2</translation>
     </message>
     <message>
         <source>MODUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUL</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektvilágítás módosítása ...</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationRgbPopup</name>
     <message>
         <source>Effektbeleuchtung individuell ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektvilágítás egyéni beállítása ...</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékhiba</translation>
     </message>
 </context>
 <context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gombzár bekapcsolása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keylock Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gombzár</translation>
     </message>
     <message>
         <source>Maximale Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximális intenzitás</translation>
     </message>
     <message>
         <source>Intensität beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő intenzitás</translation>
     </message>
 </context>
 <context>
@@ -354,21 +377,64 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv kiválasztása ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,92 +442,123 @@
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezés PIN-kóddal</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg PIN-kódját:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás PIN-kód</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Kundenkarte erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ügyfélkártya létrehozása</translation>
     </message>
     <message>
         <source>Sprache, Maßeinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv, mértékegységek</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsbeállítások</translation>
     </message>
     <message>
         <source>Massagezeit/Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsidő/hozzáférés</translation>
     </message>
     <message>
         <source>Massageprogramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsprogramok</translation>
     </message>
     <message>
         <source>Schnellstart-Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyorsindító gombok</translation>
     </message>
     <message>
         <source>Berechtigungen im Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzemi jogosultságok</translation>
     </message>
     <message>
         <source>Spa-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa-beállítások</translation>
     </message>
     <message>
         <source>Systemeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerbeállítások</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzemórák</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális figyelmeztetések</translation>
     </message>
     <message>
         <source>Fehlerhistorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibanapló</translation>
     </message>
     <message>
         <source>Geräte-Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékinfó</translation>
     </message>
     <message>
         <source>Servicetechnik-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Szervizbeállítások</translation>
     </message>
 </context>
 <context>
     <name>MassageSection</name>
     <message>
         <source>Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsprogram</translation>
     </message>
     <message>
         <source>Massagetechnik</source>
+        <translation>Masszázstechnika</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,22 +566,22 @@
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázstechnika módosítása ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MassageTimeItem</name>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsidő</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
 </context>
 <context>
@@ -554,115 +651,115 @@
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázs típusa</translation>
     </message>
     <message>
         <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamatos</translation>
     </message>
     <message>
         <source>Pulsierend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulzáló</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális egyenleg</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Minute(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
     <message>
         <source>Session(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>alkalom</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját program betöltve!</translation>
     </message>
 </context>
 <context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-kártyát az olvasóhoz...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, tartsa kártyáját a kártyaolvasóhoz.</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureAtStartItem</name>
     <message>
         <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő fúvókanyomás</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureItem</name>
     <message>
         <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Fúvókanyomás</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureMaxItem</name>
     <message>
         <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximális fúvókanyomás</translation>
     </message>
 </context>
 <context>
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fúvókasebesség</translation>
     </message>
 </context>
 <context>
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték megadása</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális érték:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
 </context>
 <context>
     <name>OperatingInstructionsPopup</name>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezelési útmutató</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1. Legen Sie sich bequem auf die Liege.
@@ -670,254 +767,258 @@
 3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
 4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
 5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Feküdjön kényelmesen az ágyra.
+2. Válasszon masszázsprogramot vagy gyorsindító gombot.
+3. Állítsa be a masszázsidőt, és indítsa el a masszázst.
+4. Az intenzitást, a testtájékot, a fényt és a zenét masszázs közben is módosíthatja.
+5. A &quot;Befejezés&quot; gombbal a masszázst bármikor idő előtt befejezheti.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>hüvelyk</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Német</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angol</translation>
     </message>
     <message>
         <source>Dänisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message>
         <source>Schwedisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Svéd</translation>
     </message>
     <message>
         <source>Norwegisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvég</translation>
     </message>
     <message>
         <source>Finnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn</translation>
     </message>
     <message>
         <source>Estnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Észt</translation>
     </message>
     <message>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lett</translation>
     </message>
     <message>
         <source>Litauisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Litván</translation>
     </message>
     <message>
         <source>Niederländisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Holland</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Olasz</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanyol</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugál</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Orosz</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengyel</translation>
     </message>
     <message>
         <source>Tschechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cseh</translation>
     </message>
     <message>
         <source>Ungarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Schulter-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vállmasszázs</translation>
     </message>
     <message>
         <source>Lenden-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Derékmasszázs</translation>
     </message>
     <message>
         <source>Bein-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lábmasszázs</translation>
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes testmasszázs</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hátmasszázs</translation>
     </message>
     <message>
         <source>Punkt-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontmasszázs</translation>
     </message>
     <message>
         <source>Beine Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Láb masszázsprogram</translation>
     </message>
     <message>
         <source>Fitte Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitt lábak</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hát masszázsprogram</translation>
     </message>
     <message>
         <source>Gesunder Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Egészséges hát</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes test masszázsprogram</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes ellazulás</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Váll masszázsprogram</translation>
     </message>
     <message>
         <source>Starke Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Erős vállak</translation>
     </message>
     <message>
         <source>Muntermacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítő</translation>
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes test pontmasszázs</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hát pontmasszázs</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Váll pontmasszázs</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Derék pontmasszázs</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Láb pontmasszázs</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Comb pontmasszázs</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes test nyirokmasszázs</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Láb nyirokmasszázs</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Comb nyirokmasszázs</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját program</translation>
     </message>
     <message>
         <source>Nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztva</translation>
     </message>
     <message>
         <source>Spiegel-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tükörmasszázs</translation>
     </message>
     <message>
         <source>Zickzack-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikcakk masszázs</translation>
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Körkörös masszázs</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Simító masszázs</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső</translation>
     </message>
     <message>
         <source>Bluetooth ®</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ®</translation>
     </message>
     <message>
         <source>Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge</translation>
     </message>
     <message>
         <source>Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1044,79 @@
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázs</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsbeállítások</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználó</translation>
     </message>
     <message>
         <source>Wellness</source>
+        <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Törlés</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Nyelv kiválasztása ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Nyelv kiválasztása ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,7 +1124,7 @@
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vállszélesség</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1135,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
@@ -988,7 +1150,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
@@ -1000,44 +1162,122 @@
     </message>
 </context>
 <context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartMassagePinPopup</name>
     <message>
         <source>Starte Massage mit PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázs indítása PIN-kóddal</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg PIN-kódját:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás PIN-kód</translation>
     </message>
 </context>
 <context>
     <name>StartMassagePopup</name>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázsidő</translation>
     </message>
     <message>
         <source>Minuten</source>
+        <translation>perc</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,42 +1285,42 @@
     <name>WellnessSection</name>
     <message>
         <source>Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Színes fény</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elérhető wellnessfunkció</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Expert Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Szakértői mód</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMO</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation>Codice impostazioni</translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation>Accesso alle impostazioni</translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation>Codice seduta</translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation>Abilita un massaggio in modalità codice PIN</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifica</translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -350,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire testo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,6 +393,49 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation>Lingua predefinita</translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation>Ripristinata dopo ogni massaggio</translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation>Lingue per gli ospiti</translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation>Scelta tramite la bandiera in alto</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Sistema di unità</translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation>Lunghezze in</translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation>Temperature in</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperiale (in, °F)</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrico (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Stretta (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Media (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Larga (L)</translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation>Zona del corpo all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation>Preimpostazione per ogni nuovo massaggio</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation>Velocità ugelli all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
+        <translation>Larghezza spalle all&apos;avvio</translation>
+    </message>
+</context>
+<context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
@@ -491,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima del massaggio</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima selezionabile dall&apos;ospite</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del massaggio bloccata</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata fissa se l&apos;ospite non la imposta</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione pausa</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ospite può interrompere il massaggio</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata impostata dall&apos;ospite</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Altrimenti vale la durata bloccata</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all&apos;apparecchio</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Come viene abilitato un massaggio</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Libero</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento (monete)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Credito NFC</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN</translation>
     </message>
 </context>
 <context>
@@ -635,7 +732,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire valore</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,7 +744,7 @@
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore attuale:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -928,11 +1025,11 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare tutti i parametri alle impostazioni di fabbrica?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -963,6 +1060,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation>Modificare codice seduta</translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation>Modificare codice impostazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation>Inserire un nuovo codice di quattro cifre:</translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation>Codice attuale:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Scegliere la lingua ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Scegliere la lingua ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation>Lingue selezionabili dagli ospiti:</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -973,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum del software installato:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze software</translation>
     </message>
     <message>
         <source>OK</source>
@@ -996,11 +1154,70 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo software contiene componenti open source. I testi delle licenze sono disponibili anche su:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun testo di licenza installato</translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation>Luce, aroma, Bluetooth</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Volume in standby</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation>Volume a inizio seduta</translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation>Volume di base</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation>Volume della voce</translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation>Bassi / alti</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Guida vocale</translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation>Aroma (preimpostazione)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensità luce colorata</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensità Beauty Light</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nome dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1260,25 @@
     <message>
         <source>Minuten</source>
         <translation>minuti</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Sistema di unità</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrico (cm, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperiale (in, °F)</translation>
     </message>
 </context>
 <context>

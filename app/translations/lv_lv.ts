@@ -5,71 +5,94 @@
     <name>AromaTabView</name>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromāts</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Līmenis</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgts</translation>
     </message>
 </context>
 <context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlieties mapi ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Ordner gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapes nav atrastas</translation>
     </message>
 </context>
 <context>
     <name>AudioSourcePopup</name>
     <message>
         <source>Audioquelle ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt audio avotu ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AudioTabView</name>
     <message>
         <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio avots</translation>
     </message>
     <message>
         <source>Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape</translation>
     </message>
     <message>
         <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Iepriekšējais ieraksts</translation>
     </message>
     <message>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskaņot</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nākamais ieraksts</translation>
     </message>
     <message>
         <source>Lautstärke</source>
+        <translation>Skaļums</translation>
+    </message>
+</context>
+<context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -77,273 +100,273 @@
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitāte</translation>
     </message>
 </context>
 <context>
     <name>BluetoothItem</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgts</translation>
     </message>
     <message>
         <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatavs savienošanai</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Savienots</translation>
     </message>
     <message>
         <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskaņo</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt masējamo ķermeņa zonu</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaPopup</name>
     <message>
         <source>Massageprogramm ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt masāžas programmu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Noturēt pozīciju</translation>
     </message>
 </context>
 <context>
     <name>BodySizeItem</name>
     <message>
         <source>Körpergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Augums</translation>
     </message>
 </context>
 <context>
     <name>BodySizePopup</name>
     <message>
         <source>Körpergröße ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt augumu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt intensitāti ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightPopup</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaismas programma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Individuell ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuāls ...</translation>
     </message>
 </context>
 <context>
     <name>ColorLightRgbPopup</name>
     <message>
         <source>Farblicht Farbe ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt gaismas krāsu ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarkans</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaļš</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Zils</translation>
     </message>
 </context>
 <context>
     <name>ColorLightTabView</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaismas programma</translation>
     </message>
     <message>
         <source>Individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuāls</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Krāsa</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgts</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitāte</translation>
     </message>
     <message>
         <source>Effektbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektu apgaismojums</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE VERSION</translation>
     </message>
     <message>
         <source>MAIN CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN CONTROL</translation>
     </message>
     <message>
         <source>NODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NODE</translation>
     </message>
     <message>
         <source>PROGRAM SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM SELECT</translation>
     </message>
     <message>
         <source>CONTROL CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL CENTER</translation>
     </message>
     <message>
         <source>KEY SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY SOUND</translation>
     </message>
     <message>
         <source>BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH</translation>
     </message>
     <message>
         <source>NFC CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC CONTROL</translation>
     </message>
     <message>
         <source>EVA</source>
-        <translation type="unfinished"></translation>
+        <translation>EVA</translation>
     </message>
     <message>
         <source>CONFIGURATION CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION CONTROL</translation>
     </message>
     <message>
         <source>FT FAN CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>FT FAN CONTROLLER</translation>
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTENSION CONTROLLER</translation>
     </message>
     <message>
         <source>AUDIO CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO CONTROL</translation>
     </message>
     <message>
         <source>WATCHDOG</source>
-        <translation type="unfinished"></translation>
+        <translation>WATCHDOG</translation>
     </message>
     <message>
         <source>LED CONTROL 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 1</translation>
     </message>
     <message>
         <source>REMOTE SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE SERVICE</translation>
     </message>
     <message>
         <source>LED CONTROL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 2</translation>
     </message>
     <message>
         <source>MODUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODULIS</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt efektu apgaismojumu ...</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationRgbPopup</name>
     <message>
         <source>Effektbeleuchtung individuell ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pielāgot efektu apgaismojumu ...</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierīces bojājums</translation>
     </message>
 </context>
 <context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieslēgt pogu bloķēšanu ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keylock Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogu bloķēšana</translation>
     </message>
     <message>
         <source>Maximale Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimālā intensitāte</translation>
     </message>
     <message>
         <source>Intensität beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākuma intensitāte</translation>
     </message>
 </context>
 <context>
@@ -354,21 +377,64 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlieties valodu ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,92 +442,123 @@
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieteikšanās ar PIN kodu</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet PIN kodu:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepareizs PIN kods</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Kundenkarte erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Izveidot klienta karti</translation>
     </message>
     <message>
         <source>Sprache, Maßeinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoda, mērvienības</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas iestatījumi</translation>
     </message>
     <message>
         <source>Massagezeit/Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas ilgums/piekļuve</translation>
     </message>
     <message>
         <source>Massageprogramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas programmas</translation>
     </message>
     <message>
         <source>Schnellstart-Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ātrās palaišanas pogas</translation>
     </message>
     <message>
         <source>Berechtigungen im Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbības atļaujas</translation>
     </message>
     <message>
         <source>Spa-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa iestatījumi</translation>
     </message>
     <message>
         <source>Systemeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistēmas iestatījumi</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Darba stundas</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašreizējie brīdinājumi</translation>
     </message>
     <message>
         <source>Fehlerhistorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kļūdu vēsture</translation>
     </message>
     <message>
         <source>Geräte-Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierīces info</translation>
     </message>
     <message>
         <source>Servicetechnik-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisa iestatījumi</translation>
     </message>
 </context>
 <context>
     <name>MassageSection</name>
     <message>
         <source>Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas programma</translation>
     </message>
     <message>
         <source>Massagetechnik</source>
+        <translation>Masāžas tehnika</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,22 +566,22 @@
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt masāžas tehniku ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MassageTimeItem</name>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas ilgums</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
 </context>
 <context>
@@ -554,115 +651,115 @@
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas veids</translation>
     </message>
     <message>
         <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepārtraukts</translation>
     </message>
     <message>
         <source>Pulsierend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsējošs</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašreizējais atlikums</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Minute(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Session(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>seansi</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sava programma ielādēta!</translation>
     </message>
 </context>
 <context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC karti pie lasītāja...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, pietuviniet karti karšu lasītājam.</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureAtStartItem</name>
     <message>
         <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprauslu sākuma spiediens</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureItem</name>
     <message>
         <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprauslu spiediens</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureMaxItem</name>
     <message>
         <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimālais sprauslu spiediens</translation>
     </message>
 </context>
 <context>
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprauslu ātrums</translation>
     </message>
 </context>
 <context>
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet vērtību</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašreizējā vērtība:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
 </context>
 <context>
     <name>OperatingInstructionsPopup</name>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietošanas norādījumi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1. Legen Sie sich bequem auf die Liege.
@@ -670,254 +767,258 @@
 3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
 4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
 5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ērti atgulieties uz kušetes.
+2. Izvēlieties masāžas programmu vai ātrās palaišanas pogu.
+3. Iestatiet masāžas ilgumu un sāciet masāžu.
+4. Masāžas laikā varat mainīt intensitāti, ķermeņa zonu, gaismu un mūziku.
+5. Ar pogu &quot;Beigt&quot; masāžu var jebkurā brīdī beigt priekšlaicīgi.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>collas</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vācu</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angļu</translation>
     </message>
     <message>
         <source>Dänisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dāņu</translation>
     </message>
     <message>
         <source>Schwedisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zviedru</translation>
     </message>
     <message>
         <source>Norwegisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvēģu</translation>
     </message>
     <message>
         <source>Finnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Somu</translation>
     </message>
     <message>
         <source>Estnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Igauņu</translation>
     </message>
     <message>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Latviešu</translation>
     </message>
     <message>
         <source>Litauisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietuviešu</translation>
     </message>
     <message>
         <source>Niederländisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nīderlandiešu</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Franču</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Itāļu</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spāņu</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugāļu</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Krievu</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Poļu</translation>
     </message>
     <message>
         <source>Tschechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Čehu</translation>
     </message>
     <message>
         <source>Ungarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungāru</translation>
     </message>
     <message>
         <source>Schulter-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Plecu masāža</translation>
     </message>
     <message>
         <source>Lenden-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jostas masāža</translation>
     </message>
     <message>
         <source>Bein-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāju masāža</translation>
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ķermeņa masāža</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Muguras masāža</translation>
     </message>
     <message>
         <source>Punkt-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktu masāža</translation>
     </message>
     <message>
         <source>Beine Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāju masāžas programma</translation>
     </message>
     <message>
         <source>Fitte Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Možas kājas</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Muguras masāžas programma</translation>
     </message>
     <message>
         <source>Gesunder Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesela mugura</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ķermeņa masāžas programma</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilnīga relaksācija</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Plecu masāžas programma</translation>
     </message>
     <message>
         <source>Starke Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Stipri pleci</translation>
     </message>
     <message>
         <source>Muntermacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Možums</translation>
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ķermeņa punktu masāža</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Muguras punktu masāža</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Plecu punktu masāža</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jostas punktu masāža</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāju punktu masāža</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Augšstilbu punktu masāža</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ķermeņa limfodrenāža</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāju limfodrenāža</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Augšstilbu limfodrenāža</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sava programma</translation>
     </message>
     <message>
         <source>Nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav izvēlēts</translation>
     </message>
     <message>
         <source>Spiegel-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoguļmasāža</translation>
     </message>
     <message>
         <source>Zickzack-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigzaga masāža</translation>
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Apļveida masāža</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Glāstīšanas masāža</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgts</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Iekšējais</translation>
     </message>
     <message>
         <source>Bluetooth ®</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ®</translation>
     </message>
     <message>
         <source>Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge</translation>
     </message>
     <message>
         <source>Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1044,79 @@
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāža</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas iestatījumi</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotājs</translation>
     </message>
     <message>
         <source>Wellness</source>
+        <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Dzēst</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Izvēlieties valodu ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Izvēlieties valodu ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,7 +1124,7 @@
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Plecu platums</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1135,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
@@ -988,7 +1150,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
@@ -1000,44 +1162,122 @@
     </message>
 </context>
 <context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Izslēgts</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartMassagePinPopup</name>
     <message>
         <source>Starte Massage mit PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt masāžu ar PIN kodu</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet PIN kodu:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepareizs PIN kods</translation>
     </message>
 </context>
 <context>
     <name>StartMassagePopup</name>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas ilgums</translation>
     </message>
     <message>
         <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,42 +1285,42 @@
     <name>WellnessSection</name>
     <message>
         <source>Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Krāsainā gaisma</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromāts</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav pieejamu wellness funkciju</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <source>Expert Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperta režīms</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpakaļ</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMO</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,29 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation>Instelcode</translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation>Toegang tot de instellingen</translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation>Sessiecode</translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation>Geeft een massage vrij in de pincodemodus</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
@@ -350,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst invoeren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -370,6 +393,49 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation>Standaardtaal</translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation>Na elke massage weer ingesteld</translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation>Talen voor gasten</translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation>Keuze via de vlag bovenaan</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Eenhedenstelsel</translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation>Lengtes in</translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation>Temperaturen in</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperiaal (inch, °F)</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrisch (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -466,6 +532,37 @@
     </message>
 </context>
 <context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Smal (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Gemiddeld (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Breed (L)</translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation>Lichaamszone bij massagestart</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation>Voorinstelling voor elke nieuwe massage</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation>Sproeiersnelheid bij massagestart</translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
+        <translation>Schouderbreedte bij massagestart</translation>
+    </message>
+</context>
+<context>
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
@@ -491,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale massagetijd</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste tijd die een gast kan kiezen</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste massagetijd</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste massagetijd als de gast deze niet instelt</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzefunctie</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>De gast kan de massage onderbreken</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsinstelling door de gast</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anders geldt de vaste massagetijd</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot het apparaat</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe een massage wordt vrijgegeven</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling (munten)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tegoed</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode</translation>
     </message>
 </context>
 <context>
@@ -635,7 +732,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde invoeren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,7 +744,7 @@
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige waarde:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -928,11 +1025,11 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle parameters terugzetten naar de fabrieksinstellingen?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -963,6 +1060,67 @@
     </message>
 </context>
 <context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation>Sessiecode wijzigen</translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation>Instelcode wijzigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation>Voer een nieuwe code van vier cijfers in:</translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation>Huidige code:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Taal kiezen ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Taal kiezen ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
+        <translation>Talen die gasten kunnen kiezen:</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -973,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlesom</translation>
     </message>
     <message>
         <source>OK</source>
@@ -981,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlesom van de geïnstalleerde software:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarelicenties</translation>
     </message>
     <message>
         <source>OK</source>
@@ -996,11 +1154,70 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze software bevat opensourcecomponenten. De licentieteksten vindt u ook op:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen licentieteksten geïnstalleerd</translation>
+    </message>
+</context>
+<context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation>Licht, geur, Bluetooth</translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation>Volume stand-by</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation>Volume bij sessiestart</translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation>Basisvolume</translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation>Volume spraak</translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation>Lage / hoge tonen</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Gesproken begeleiding</translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation>Geur (voorinstelling)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensiteit kleurlicht</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensiteit Beauty Light</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth-apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Wijzigen</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1260,25 @@
     <message>
         <source>Minuten</source>
         <translation>minuten</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation>Eenhedenstelsel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation>Metrisch (cm, °C)</translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation>Imperiaal (inch, °F)</translation>
     </message>
 </context>
 <context>

@@ -5,71 +5,94 @@
     <name>AromaTabView</name>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
 </context>
 <context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Ordner gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono folderów</translation>
     </message>
 </context>
 <context>
     <name>AudioSourcePopup</name>
     <message>
         <source>Audioquelle ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień źródło dźwięku ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AudioTabView</name>
     <message>
         <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło dźwięku</translation>
     </message>
     <message>
         <source>Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni utwór</translation>
     </message>
     <message>
         <source>Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny utwór</translation>
     </message>
     <message>
         <source>Lautstärke</source>
+        <translation>Głośność</translation>
+    </message>
+</context>
+<context>
+    <name>AuthorizationsInOperationView</name>
+    <message>
+        <source>Setup-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang zu den Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe einer Massage im Modus PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -77,273 +100,273 @@
     <name>BeautyLightTabView</name>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność</translation>
     </message>
 </context>
 <context>
     <name>BluetoothItem</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy do parowania</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień obszar ciała do masażu</translation>
     </message>
 </context>
 <context>
     <name>BodyAreaPopup</name>
     <message>
         <source>Massageprogramm ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień program masażu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymaj pozycję</translation>
     </message>
 </context>
 <context>
     <name>BodySizeItem</name>
     <message>
         <source>Körpergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzrost</translation>
     </message>
 </context>
 <context>
     <name>BodySizePopup</name>
     <message>
         <source>Körpergröße ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień wzrost</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień intensywność ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ColorLightPopup</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program świetlny</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Individuell ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indywidualny ...</translation>
     </message>
 </context>
 <context>
     <name>ColorLightRgbPopup</name>
     <message>
         <source>Farblicht Farbe ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor światła ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
 </context>
 <context>
     <name>ColorLightTabView</name>
     <message>
         <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program świetlny</translation>
     </message>
     <message>
         <source>Individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Indywidualny</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność</translation>
     </message>
     <message>
         <source>Effektbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie efektowe</translation>
     </message>
 </context>
 <context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGUAGE VERSION</translation>
     </message>
     <message>
         <source>MAIN CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIN CONTROL</translation>
     </message>
     <message>
         <source>NODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NODE</translation>
     </message>
     <message>
         <source>PROGRAM SELECT</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM SELECT</translation>
     </message>
     <message>
         <source>CONTROL CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROL CENTER</translation>
     </message>
     <message>
         <source>KEY SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY SOUND</translation>
     </message>
     <message>
         <source>BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH</translation>
     </message>
     <message>
         <source>NFC CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC CONTROL</translation>
     </message>
     <message>
         <source>EVA</source>
-        <translation type="unfinished"></translation>
+        <translation>EVA</translation>
     </message>
     <message>
         <source>CONFIGURATION CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION CONTROL</translation>
     </message>
     <message>
         <source>FT FAN CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>FT FAN CONTROLLER</translation>
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTENSION CONTROLLER</translation>
     </message>
     <message>
         <source>AUDIO CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO CONTROL</translation>
     </message>
     <message>
         <source>WATCHDOG</source>
-        <translation type="unfinished"></translation>
+        <translation>WATCHDOG</translation>
     </message>
     <message>
         <source>LED CONTROL 1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 1</translation>
     </message>
     <message>
         <source>REMOTE SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOTE SERVICE</translation>
     </message>
     <message>
         <source>LED CONTROL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LED CONTROL 2</translation>
     </message>
     <message>
         <source>MODUL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODUŁ</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień oświetlenie efektowe ...</translation>
     </message>
 </context>
 <context>
     <name>EffectIlluminationRgbPopup</name>
     <message>
         <source>Effektbeleuchtung individuell ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj oświetlenie efektowe ...</translation>
     </message>
 </context>
 <context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterka urządzenia</translation>
     </message>
 </context>
 <context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz blokadę przycisków ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keylock Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada przycisków</translation>
     </message>
     <message>
         <source>Maximale Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna intensywność</translation>
     </message>
     <message>
         <source>Intensität beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność początkowa</translation>
     </message>
 </context>
 <context>
@@ -354,21 +377,64 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageUnitsView</name>
+    <message>
+        <source>Standardsprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Massage wieder eingestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachen für Gäste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl über die Flagge im Kopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Längen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperaturen in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -376,92 +442,123 @@
     <name>LoginPopup</name>
     <message>
         <source>Anmelden per PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie kodem PIN</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wprowadzić kod PIN:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod PIN</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Kundenkarte erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz kartę klienta</translation>
     </message>
     <message>
         <source>Sprache, Maßeinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Język, jednostki</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia masażu</translation>
     </message>
     <message>
         <source>Massagezeit/Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas masażu/dostęp</translation>
     </message>
     <message>
         <source>Massageprogramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy masażu</translation>
     </message>
     <message>
         <source>Schnellstart-Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski szybkiego startu</translation>
     </message>
     <message>
         <source>Berechtigungen im Betrieb</source>
-        <translation type="unfinished"></translation>
+        <translation>Uprawnienia podczas pracy</translation>
     </message>
     <message>
         <source>Spa-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia spa</translation>
     </message>
     <message>
         <source>Systemeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia systemu</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Godziny pracy</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące ostrzeżenia</translation>
     </message>
     <message>
         <source>Fehlerhistorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia błędów</translation>
     </message>
     <message>
         <source>Geräte-Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o urządzeniu</translation>
     </message>
     <message>
         <source>Servicetechnik-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia serwisowe</translation>
     </message>
 </context>
 <context>
     <name>MassageSection</name>
     <message>
         <source>Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program masażu</translation>
     </message>
     <message>
         <source>Massagetechnik</source>
+        <translation>Technika masażu</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupView</name>
+    <message>
+        <source>Schmal (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körperbereich bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung für jede neue Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,22 +566,22 @@
     <name>MassageTechniquePopup</name>
     <message>
         <source>Massagetechnik ändern ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień technikę masażu ...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MassageTimeItem</name>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas masażu</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -554,115 +651,115 @@
     <name>MassageTypeItem</name>
     <message>
         <source>Massageart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj masażu</translation>
     </message>
     <message>
         <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Pulsierend</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsacyjny</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualne saldo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Minute(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>minut(y)</translation>
     </message>
     <message>
         <source>Session(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sesje</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano własny program!</translation>
     </message>
 </context>
 <context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta NFC do czytnika...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę przyłożyć kartę do czytnika kart.</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureAtStartItem</name>
     <message>
         <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowe ciśnienie dysz</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureItem</name>
     <message>
         <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie dysz</translation>
     </message>
 </context>
 <context>
     <name>NozzlePressureMaxItem</name>
     <message>
         <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne ciśnienie dysz</translation>
     </message>
 </context>
 <context>
     <name>NozzleSpeedItem</name>
     <message>
         <source>Düsengeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość dysz</translation>
     </message>
 </context>
 <context>
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź wartość</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Aktueller Wert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wartość:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>OperatingInstructionsPopup</name>
     <message>
         <source>Bedienungshinweise</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja obsługi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>1. Legen Sie sich bequem auf die Liege.
@@ -670,254 +767,258 @@
 3. Stellen Sie die Massagezeit ein und starten Sie die Massage.
 4. Intensität, Körperbereich, Licht und Musik können Sie während der Massage ändern.
 5. Mit &quot;Beenden&quot; können Sie die Massage jederzeit vorzeitig beenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Proszę wygodnie położyć się na leżance.
+2. Proszę wybrać program masażu lub przycisk szybkiego startu.
+3. Proszę ustawić czas masażu i rozpocząć masaż.
+4. Intensywność, obszar ciała, światło i muzykę można zmieniać w trakcie masażu.
+5. Przyciskiem &quot;Zakończ&quot; można w każdej chwili zakończyć masaż wcześniej.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>cal</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>Dänisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Duński</translation>
     </message>
     <message>
         <source>Schwedisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szwedzki</translation>
     </message>
     <message>
         <source>Norwegisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Norweski</translation>
     </message>
     <message>
         <source>Finnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiński</translation>
     </message>
     <message>
         <source>Estnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoński</translation>
     </message>
     <message>
         <source>Lettisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Łotewski</translation>
     </message>
     <message>
         <source>Litauisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Litewski</translation>
     </message>
     <message>
         <source>Niederländisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Tschechisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Czeski</translation>
     </message>
     <message>
         <source>Ungarisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Węgierski</translation>
     </message>
     <message>
         <source>Schulter-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż barków</translation>
     </message>
     <message>
         <source>Lenden-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż lędźwi</translation>
     </message>
     <message>
         <source>Bein-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż nóg</translation>
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż całego ciała</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż pleców</translation>
     </message>
     <message>
         <source>Punkt-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy</translation>
     </message>
     <message>
         <source>Beine Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program masażu nóg</translation>
     </message>
     <message>
         <source>Fitte Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawne nogi</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program masażu pleców</translation>
     </message>
     <message>
         <source>Gesunder Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrowe plecy</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program masażu całego ciała</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Czysty relaks</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program masażu barków</translation>
     </message>
     <message>
         <source>Starke Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Silne barki</translation>
     </message>
     <message>
         <source>Muntermacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrzyk energii</translation>
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy całego ciała</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy pleców</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy barków</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy lędźwi</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy nóg</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż punktowy ud</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaż limfatyczny ciała</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaż limfatyczny nóg</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drenaż limfatyczny ud</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny program</translation>
     </message>
     <message>
         <source>Nicht ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano</translation>
     </message>
     <message>
         <source>Spiegel-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż lustrzany</translation>
     </message>
     <message>
         <source>Zickzack-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż zygzakowy</translation>
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż okrężny</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż głaszczący</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnętrzne</translation>
     </message>
     <message>
         <source>Bluetooth ®</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ®</translation>
     </message>
     <message>
         <source>Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge</translation>
     </message>
     <message>
         <source>Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Relax</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1044,79 @@
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż</translation>
     </message>
     <message>
         <source>Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia masażu</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik</translation>
     </message>
     <message>
         <source>Wellness</source>
+        <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SetCodesPopup</name>
+    <message>
+        <source>Session-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Code ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Neuen Code mit vier Ziffern eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktueller Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>SetDefaultLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Wybierz język ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SetLanguagePopup</name>
+    <message>
+        <source>Sprache auswählen ...</source>
+        <translation>Wybierz język ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Sprachen, die Gäste auswählen können:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -962,7 +1124,7 @@
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość barków</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1135,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
@@ -988,7 +1150,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
@@ -1000,44 +1162,122 @@
     </message>
 </context>
 <context>
+    <name>SpaSetupView</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Licht, Duft, Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sitzungsstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundlautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke Sprachausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass / Höhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duft (Voreinstellung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartMassagePinPopup</name>
     <message>
         <source>Starte Massage mit PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Start masażu z kodem PIN</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Geben Sie Ihren PIN-Code ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wprowadzić kod PIN:</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Falscher PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod PIN</translation>
     </message>
 </context>
 <context>
     <name>StartMassagePopup</name>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas masażu</translation>
     </message>
     <message>
         <source>Minuten</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystemPopup</name>
+    <message>
+        <source>Einheitensystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Metrisch (cm, °C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (inch, °F)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,42 +1285,42 @@
     <name>WellnessSection</name>
     <message>
         <source>Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło kolorowe</translation>
     </message>
     <message>
         <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light</translation>
     </message>
     <message>
         <source>Aroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych funkcji wellness</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Expert Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb eksperta</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMO</translation>
     </message>
 </context>
 </TS>
