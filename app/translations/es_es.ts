@@ -77,23 +77,23 @@
     <name>AuthorizationsInOperationView</name>
     <message>
         <source>Setup-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de ajustes</translation>
     </message>
     <message>
         <source>Zugang zu den Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a los ajustes</translation>
     </message>
     <message>
         <source>Session-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de sesión</translation>
     </message>
     <message>
         <source>Freigabe einer Massage im Modus PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilita un masaje en el modo código PIN</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir texto</translation>
     </message>
     <message>
         <source>OK</source>
@@ -399,43 +399,43 @@
     <name>LanguageUnitsView</name>
     <message>
         <source>Standardsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma predeterminado</translation>
     </message>
     <message>
         <source>Nach jeder Massage wieder eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restablece después de cada masaje</translation>
     </message>
     <message>
         <source>Sprachen für Gäste</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas para los clientes</translation>
     </message>
     <message>
         <source>Auswahl über die Flagge im Kopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección con la bandera de la cabecera</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de unidades</translation>
     </message>
     <message>
         <source>Längen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudes en</translation>
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturas en</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial (pulg., °F)</translation>
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -535,31 +535,31 @@
     <name>MassageSetupView</name>
     <message>
         <source>Schmal (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrecho (S)</translation>
     </message>
     <message>
         <source>Mittel (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio (M)</translation>
     </message>
     <message>
         <source>Breit (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho (L)</translation>
     </message>
     <message>
         <source>Körperbereich bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona del cuerpo al inicio del masaje</translation>
     </message>
     <message>
         <source>Voreinstellung für jede neue Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado para cada masaje nuevo</translation>
     </message>
     <message>
         <source>Düsengeschwindigkeit bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de las boquillas al inicio</translation>
     </message>
     <message>
         <source>Schulterbreite bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de hombros al inicio</translation>
     </message>
 </context>
 <context>
@@ -588,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración máxima del masaje</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo más largo que puede elegir un cliente</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración fija del masaje</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración fija si el cliente no la ajusta</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de pausa</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente puede pausar el masaje</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la duración por el cliente</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, se aplica la duración fija</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al equipo</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se habilita un masaje</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago (monedero)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo NFC</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN</translation>
     </message>
 </context>
 <context>
@@ -1025,19 +1025,19 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer todos los parámetros a los valores de fábrica?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@
     <name>SetCodesPopup</name>
     <message>
         <source>Session-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar código de sesión</translation>
     </message>
     <message>
         <source>Setup-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar código de ajustes</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Neuen Code mit vier Ziffern eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un código nuevo de cuatro cifras:</translation>
     </message>
     <message>
         <source>Aktueller Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código actual:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Sprachen, die Gäste auswählen können:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas que pueden elegir los clientes:</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de verificación</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1139,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de verificación del software instalado:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias de software</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1154,11 +1154,11 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software contiene componentes de código abierto. Los textos de las licencias también están disponibles en:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay textos de licencia instalados</translation>
     </message>
 </context>
 <context>
@@ -1169,35 +1169,35 @@
     </message>
     <message>
         <source>Licht, Duft, Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz, aroma, Bluetooth</translation>
     </message>
     <message>
         <source>Lautstärke Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen en reposo</translation>
     </message>
     <message>
         <source>Lautstärke Sitzungsstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen al inicio de la sesión</translation>
     </message>
     <message>
         <source>Grundlautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen básico</translation>
     </message>
     <message>
         <source>Lautstärke Sprachausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la voz</translation>
     </message>
     <message>
         <source>Bass / Höhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Graves / agudos</translation>
     </message>
     <message>
         <source>Sprachführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía por voz</translation>
     </message>
     <message>
         <source>Duft (Voreinstellung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma (predeterminado)</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1205,19 +1205,19 @@
     </message>
     <message>
         <source>Intensität Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la luz de color</translation>
     </message>
     <message>
         <source>Intensität Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del Beauty Light</translation>
     </message>
     <message>
         <source>Bluetooth-Gerätename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo Bluetooth</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>UnitSystemPopup</name>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de unidades</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico (cm, °C)</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial (pulg., °F)</translation>
     </message>
 </context>
 <context>

@@ -77,23 +77,23 @@
     <name>AuthorizationsInOperationView</name>
     <message>
         <source>Setup-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási kód</translation>
     </message>
     <message>
         <source>Zugang zu den Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés a beállításokhoz</translation>
     </message>
     <message>
         <source>Session-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalomkód</translation>
     </message>
     <message>
         <source>Freigabe einer Massage im Modus PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Masszázs engedélyezése PIN-kód módban</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg megadása</translation>
     </message>
     <message>
         <source>OK</source>
@@ -399,43 +399,43 @@
     <name>LanguageUnitsView</name>
     <message>
         <source>Standardsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett nyelv</translation>
     </message>
     <message>
         <source>Nach jeder Massage wieder eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden masszázs után visszaáll</translation>
     </message>
     <message>
         <source>Sprachen für Gäste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelvek a vendégeknek</translation>
     </message>
     <message>
         <source>Auswahl über die Flagge im Kopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Választás a fejléc zászlajával</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység-rendszer</translation>
     </message>
     <message>
         <source>Längen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosszúság:</translation>
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Hőmérséklet:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolszász (hüvelyk, °F)</translation>
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrikus (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -535,31 +535,31 @@
     <name>MassageSetupView</name>
     <message>
         <source>Schmal (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskeny (S)</translation>
     </message>
     <message>
         <source>Mittel (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Közepes (M)</translation>
     </message>
     <message>
         <source>Breit (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Széles (L)</translation>
     </message>
     <message>
         <source>Körperbereich bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtájék a masszázs indításakor</translation>
     </message>
     <message>
         <source>Voreinstellung für jede neue Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapérték minden új masszázshoz</translation>
     </message>
     <message>
         <source>Düsengeschwindigkeit bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Fúvókasebesség a masszázs indításakor</translation>
     </message>
     <message>
         <source>Schulterbreite bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vállszélesség a masszázs indításakor</translation>
     </message>
 </context>
 <context>
@@ -588,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximális masszázsidő</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>A vendég által választható leghosszabb idő</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzített masszázsidő</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzített idő, ha a vendég nem állítja be</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünet funkció</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>A vendég szüneteltetheti a masszázst</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Időbeállítás a vendég által</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyébként a rögzített idő érvényes</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés a készülékhez</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>A masszázs engedélyezésének módja</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingyenes</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizetés (érmebedobó)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-egyenleg</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-kód</translation>
     </message>
 </context>
 <context>
@@ -1025,19 +1025,19 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítja az összes paramétert a gyári beállításokra?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@
     <name>SetCodesPopup</name>
     <message>
         <source>Session-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalomkód módosítása</translation>
     </message>
     <message>
         <source>Setup-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási kód módosítása</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Neuen Code mit vier Ziffern eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy új, négyjegyű kódot:</translation>
     </message>
     <message>
         <source>Aktueller Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenlegi kód:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Sprachen, die Gäste auswählen können:</source>
-        <translation type="unfinished"></translation>
+        <translation>A vendégek által választható nyelvek:</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzőösszeg</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1139,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>A telepített szoftver ellenőrzőösszege:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftverlicencek</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1154,11 +1154,11 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a szoftver nyílt forráskódú összetevőket tartalmaz. A licencszövegek itt is elérhetők:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek telepített licencszövegek</translation>
     </message>
 </context>
 <context>
@@ -1169,35 +1169,35 @@
     </message>
     <message>
         <source>Licht, Duft, Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fény, aroma, Bluetooth</translation>
     </message>
     <message>
         <source>Lautstärke Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangerő készenlétben</translation>
     </message>
     <message>
         <source>Lautstärke Sitzungsstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangerő az alkalom kezdetén</translation>
     </message>
     <message>
         <source>Grundlautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaphangerő</translation>
     </message>
     <message>
         <source>Lautstärke Sprachausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangbemondás hangereje</translation>
     </message>
     <message>
         <source>Bass / Höhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mély / magas</translation>
     </message>
     <message>
         <source>Sprachführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangos útmutatás</translation>
     </message>
     <message>
         <source>Duft (Voreinstellung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma (alapérték)</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1205,19 +1205,19 @@
     </message>
     <message>
         <source>Intensität Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Színes fény intenzitása</translation>
     </message>
     <message>
         <source>Intensität Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light intenzitása</translation>
     </message>
     <message>
         <source>Bluetooth-Gerätename</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-eszköznév</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>UnitSystemPopup</name>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység-rendszer</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrikus (cm, °C)</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolszász (hüvelyk, °F)</translation>
     </message>
 </context>
 <context>

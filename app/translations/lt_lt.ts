@@ -77,23 +77,23 @@
     <name>AuthorizationsInOperationView</name>
     <message>
         <source>Setup-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatymų kodas</translation>
     </message>
     <message>
         <source>Zugang zu den Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieiga prie nustatymų</translation>
     </message>
     <message>
         <source>Session-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanso kodas</translation>
     </message>
     <message>
         <source>Freigabe einer Massage im Modus PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Masažo įjungimas PIN kodo režimu</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite tekstą</translation>
     </message>
     <message>
         <source>OK</source>
@@ -399,43 +399,43 @@
     <name>LanguageUnitsView</name>
     <message>
         <source>Standardsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytoji kalba</translation>
     </message>
     <message>
         <source>Nach jeder Massage wieder eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkuriama po kiekvieno masažo</translation>
     </message>
     <message>
         <source>Sprachen für Gäste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalbos svečiams</translation>
     </message>
     <message>
         <source>Auswahl über die Flagge im Kopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirenkama vėliavėle antraštėje</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti</translation>
     </message>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienetų sistema</translation>
     </message>
     <message>
         <source>Längen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilgis:</translation>
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatūra:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperinė (col., °F)</translation>
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrinė (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -535,31 +535,31 @@
     <name>MassageSetupView</name>
     <message>
         <source>Schmal (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siauri (S)</translation>
     </message>
     <message>
         <source>Mittel (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidutiniai (M)</translation>
     </message>
     <message>
         <source>Breit (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Platūs (L)</translation>
     </message>
     <message>
         <source>Körperbereich bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kūno sritis masažo pradžioje</translation>
     </message>
     <message>
         <source>Voreinstellung für jede neue Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytoji kiekvienam naujam masažui</translation>
     </message>
     <message>
         <source>Düsengeschwindigkeit bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Purkštukų greitis masažo pradžioje</translation>
     </message>
     <message>
         <source>Schulterbreite bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pečių plotis masažo pradžioje</translation>
     </message>
 </context>
 <context>
@@ -588,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Didžiausia masažo trukmė</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilgiausia trukmė, kurią gali pasirinkti svečias</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksuota masažo trukmė</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksuota trukmė, jei svečias jos nenustato</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzės funkcija</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svečias gali pristabdyti masažą</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukmę nustato svečias</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaip taikoma fiksuota trukmė</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieiga prie įrenginio</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip įjungiamas masažas</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemokamai</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokėjimas (monetos)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC likutis</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN kodas</translation>
     </message>
 </context>
 <context>
@@ -1025,19 +1025,19 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti visų parametrų gamyklinius nustatymus?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstatyti</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Taip</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@
     <name>SetCodesPopup</name>
     <message>
         <source>Session-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti seanso kodą</translation>
     </message>
     <message>
         <source>Setup-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti nustatymų kodą</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Neuen Code mit vier Ziffern eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite naują keturženklį kodą:</translation>
     </message>
     <message>
         <source>Aktueller Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabartinis kodas:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Sprachen, die Gäste auswählen können:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalbos, kurias gali pasirinkti svečiai:</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolinė suma</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1139,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Įdiegtos programinės įrangos kontrolinė suma:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Programinės įrangos licencijos</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1154,11 +1154,11 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šioje programinėje įrangoje yra atvirojo kodo komponentų. Licencijų tekstus taip pat rasite adresu:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencijų tekstai neįdiegti</translation>
     </message>
 </context>
 <context>
@@ -1169,35 +1169,35 @@
     </message>
     <message>
         <source>Licht, Duft, Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Šviesa, aromatas, Bluetooth</translation>
     </message>
     <message>
         <source>Lautstärke Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsumas budėjimo režimu</translation>
     </message>
     <message>
         <source>Lautstärke Sitzungsstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Garsumas seanso pradžioje</translation>
     </message>
     <message>
         <source>Grundlautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis garsumas</translation>
     </message>
     <message>
         <source>Lautstärke Sprachausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Balso pranešimų garsumas</translation>
     </message>
     <message>
         <source>Bass / Höhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Žemieji / aukštieji</translation>
     </message>
     <message>
         <source>Sprachführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Balso gidas</translation>
     </message>
     <message>
         <source>Duft (Voreinstellung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromatas (numatytasis)</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1205,19 +1205,19 @@
     </message>
     <message>
         <source>Intensität Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalvotos šviesos intensyvumas</translation>
     </message>
     <message>
         <source>Intensität Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light intensyvumas</translation>
     </message>
     <message>
         <source>Bluetooth-Gerätename</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth įrenginio pavadinimas</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Keisti</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>UnitSystemPopup</name>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienetų sistema</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrinė (cm, °C)</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperinė (col., °F)</translation>
     </message>
 </context>
 <context>

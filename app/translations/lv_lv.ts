@@ -77,23 +77,23 @@
     <name>AuthorizationsInOperationView</name>
     <message>
         <source>Setup-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumu kods</translation>
     </message>
     <message>
         <source>Zugang zu den Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Piekļuve iestatījumiem</translation>
     </message>
     <message>
         <source>Session-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansa kods</translation>
     </message>
     <message>
         <source>Freigabe einer Massage im Modus PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Masāžas atļaušana PIN koda režīmā</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet tekstu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -399,43 +399,43 @@
     <name>LanguageUnitsView</name>
     <message>
         <source>Standardsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklusējuma valoda</translation>
     </message>
     <message>
         <source>Nach jeder Massage wieder eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjauno pēc katras masāžas</translation>
     </message>
     <message>
         <source>Sprachen für Gäste</source>
-        <translation type="unfinished"></translation>
+        <translation>Valodas viesiem</translation>
     </message>
     <message>
         <source>Auswahl über die Flagge im Kopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēle ar karogu galvenē</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt</translation>
     </message>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Mērvienību sistēma</translation>
     </message>
     <message>
         <source>Längen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Garums:</translation>
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatūra:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britu (collas, °F)</translation>
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskā (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -535,31 +535,31 @@
     <name>MassageSetupView</name>
     <message>
         <source>Schmal (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šauri (S)</translation>
     </message>
     <message>
         <source>Mittel (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidēji (M)</translation>
     </message>
     <message>
         <source>Breit (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plati (L)</translation>
     </message>
     <message>
         <source>Körperbereich bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ķermeņa zona masāžas sākumā</translation>
     </message>
     <message>
         <source>Voreinstellung für jede neue Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklusējums katrai jaunai masāžai</translation>
     </message>
     <message>
         <source>Düsengeschwindigkeit bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprauslu ātrums masāžas sākumā</translation>
     </message>
     <message>
         <source>Schulterbreite bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Plecu platums masāžas sākumā</translation>
     </message>
 </context>
 <context>
@@ -588,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimālais masāžas ilgums</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilgākais laiks, ko viesis var izvēlēties</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksētais masāžas ilgums</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksēts ilgums, ja viesis to neiestata</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzes funkcija</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Viesis var apturēt masāžu</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilgumu iestata viesis</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Citādi ir spēkā fiksētais ilgums</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Piekļuve ierīcei</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā tiek atļauta masāža</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez maksas</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksājums (monētas)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC atlikums</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN kods</translation>
     </message>
 </context>
 <context>
@@ -1025,19 +1025,19 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atiestatīt visus parametrus uz rūpnīcas iestatījumiem?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atiestatīt</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Jā</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nē</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@
     <name>SetCodesPopup</name>
     <message>
         <source>Session-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt seansa kodu</translation>
     </message>
     <message>
         <source>Setup-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt iestatījumu kodu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Neuen Code mit vier Ziffern eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ievadiet jaunu četrciparu kodu:</translation>
     </message>
     <message>
         <source>Aktueller Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašreizējais kods:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Sprachen, die Gäste auswählen können:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valodas, ko viesi var izvēlēties:</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolsumma</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1139,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalētās programmatūras kontrolsumma:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmatūras licences</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1154,11 +1154,11 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī programmatūra satur atvērtā koda komponentus. Licenču tekstus var atrast arī:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenču teksti nav instalēti</translation>
     </message>
 </context>
 <context>
@@ -1169,35 +1169,35 @@
     </message>
     <message>
         <source>Licht, Duft, Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaisma, aromāts, Bluetooth</translation>
     </message>
     <message>
         <source>Lautstärke Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaļums gaidstāvē</translation>
     </message>
     <message>
         <source>Lautstärke Sitzungsstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaļums seansa sākumā</translation>
     </message>
     <message>
         <source>Grundlautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamata skaļums</translation>
     </message>
     <message>
         <source>Lautstärke Sprachausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Balss paziņojumu skaļums</translation>
     </message>
     <message>
         <source>Bass / Höhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Basi / augstie</translation>
     </message>
     <message>
         <source>Sprachführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Balss gids</translation>
     </message>
     <message>
         <source>Duft (Voreinstellung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromāts (noklusējums)</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1205,19 +1205,19 @@
     </message>
     <message>
         <source>Intensität Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Krāsainās gaismas intensitāte</translation>
     </message>
     <message>
         <source>Intensität Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beauty Light intensitāte</translation>
     </message>
     <message>
         <source>Bluetooth-Gerätename</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ierīces nosaukums</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>UnitSystemPopup</name>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Mērvienību sistēma</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskā (cm, °C)</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britu (collas, °F)</translation>
     </message>
 </context>
 <context>

@@ -77,23 +77,23 @@
     <name>AuthorizationsInOperationView</name>
     <message>
         <source>Setup-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod ustawień</translation>
     </message>
     <message>
         <source>Zugang zu den Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do ustawień</translation>
     </message>
     <message>
         <source>Session-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod sesji</translation>
     </message>
     <message>
         <source>Freigabe einer Massage im Modus PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomienie masażu w trybie kodu PIN</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź tekst</translation>
     </message>
     <message>
         <source>OK</source>
@@ -399,43 +399,43 @@
     <name>LanguageUnitsView</name>
     <message>
         <source>Standardsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Język domyślny</translation>
     </message>
     <message>
         <source>Nach jeder Massage wieder eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracany po każdym masażu</translation>
     </message>
     <message>
         <source>Sprachen für Gäste</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki dla gości</translation>
     </message>
     <message>
         <source>Auswahl über die Flagge im Kopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór flagą w nagłówku</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>System jednostek</translation>
     </message>
     <message>
         <source>Längen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Długości w</translation>
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatury w</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperialny (cal, °F)</translation>
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metryczny (cm, °C)</translation>
     </message>
 </context>
 <context>
@@ -535,31 +535,31 @@
     <name>MassageSetupView</name>
     <message>
         <source>Schmal (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąskie (S)</translation>
     </message>
     <message>
         <source>Mittel (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie (M)</translation>
     </message>
     <message>
         <source>Breit (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokie (L)</translation>
     </message>
     <message>
         <source>Körperbereich bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar ciała na początku masażu</translation>
     </message>
     <message>
         <source>Voreinstellung für jede neue Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie domyślne dla każdego masażu</translation>
     </message>
     <message>
         <source>Düsengeschwindigkeit bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość dysz na początku masażu</translation>
     </message>
     <message>
         <source>Schulterbreite bei Massagestart</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość barków na początku masażu</translation>
     </message>
 </context>
 <context>
@@ -588,63 +588,63 @@
     <name>MassageTimeView</name>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Maximale Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny czas masażu</translation>
     </message>
     <message>
         <source>Längste Zeit, die ein Gast wählen kann</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdłuższy czas, jaki może wybrać gość</translation>
     </message>
     <message>
         <source>Gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stały czas masażu</translation>
     </message>
     <message>
         <source>Feste Massagezeit, wenn der Gast sie nicht einstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Stały czas, jeśli gość go nie ustawi</translation>
     </message>
     <message>
         <source>Pausenfunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja pauzy</translation>
     </message>
     <message>
         <source>Der Gast kann die Massage unterbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gość może wstrzymać masaż</translation>
     </message>
     <message>
         <source>Zeiteinstellung durch den Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie czasu przez gościa</translation>
     </message>
     <message>
         <source>Sonst gilt die gesperrte Massagezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>W przeciwnym razie obowiązuje stały czas</translation>
     </message>
     <message>
         <source>Gerätezugang</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do urządzenia</translation>
     </message>
     <message>
         <source>Wie eine Massage freigegeben wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób uruchamiania masażu</translation>
     </message>
     <message>
         <source>Frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpłatny</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Płatność (monety)</translation>
     </message>
     <message>
         <source>NFC-Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo NFC</translation>
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod PIN</translation>
     </message>
 </context>
 <context>
@@ -1025,19 +1025,19 @@
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić wszystkie parametry do ustawień fabrycznych?</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@
     <name>SetCodesPopup</name>
     <message>
         <source>Session-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kod sesji</translation>
     </message>
     <message>
         <source>Setup-Code ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kod ustawień</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Neuen Code mit vier Ziffern eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wprowadzić nowy czterocyfrowy kod:</translation>
     </message>
     <message>
         <source>Aktueller Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący kod:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Sprachen, die Gäste auswählen können:</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki, które mogą wybrać goście:</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ShowCrcPopup</name>
     <message>
         <source>Prüfsumme</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1139,14 +1139,14 @@
     </message>
     <message>
         <source>Prüfsumme der installierten Software:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna zainstalowanego oprogramowania:</translation>
     </message>
 </context>
 <context>
     <name>SoftwareLicensePopup</name>
     <message>
         <source>Softwarelizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencje oprogramowania</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1154,11 +1154,11 @@
     </message>
     <message>
         <source>Diese Software enthält Open-Source-Komponenten. Die Lizenztexte erhalten Sie auch unter:</source>
-        <translation type="unfinished"></translation>
+        <translation>To oprogramowanie zawiera komponenty open source. Teksty licencji są dostępne również pod adresem:</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zainstalowanych tekstów licencji</translation>
     </message>
 </context>
 <context>
@@ -1169,35 +1169,35 @@
     </message>
     <message>
         <source>Licht, Duft, Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło, aromat, Bluetooth</translation>
     </message>
     <message>
         <source>Lautstärke Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność w trybie czuwania</translation>
     </message>
     <message>
         <source>Lautstärke Sitzungsstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność na początku sesji</translation>
     </message>
     <message>
         <source>Grundlautstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność podstawowa</translation>
     </message>
     <message>
         <source>Lautstärke Sprachausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność komunikatów głosowych</translation>
     </message>
     <message>
         <source>Bass / Höhen</source>
-        <translation type="unfinished"></translation>
+        <translation>Basy / soprany</translation>
     </message>
     <message>
         <source>Sprachführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik głosowy</translation>
     </message>
     <message>
         <source>Duft (Voreinstellung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromat (domyślny)</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1205,19 +1205,19 @@
     </message>
     <message>
         <source>Intensität Farblicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność światła kolorowego</translation>
     </message>
     <message>
         <source>Intensität Beauty Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność Beauty Light</translation>
     </message>
     <message>
         <source>Bluetooth-Gerätename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia Bluetooth</translation>
     </message>
     <message>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     <name>UnitSystemPopup</name>
     <message>
         <source>Einheitensystem</source>
-        <translation type="unfinished"></translation>
+        <translation>System jednostek</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Metrisch (cm, °C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metryczny (cm, °C)</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperialny (cal, °F)</translation>
     </message>
 </context>
 <context>
