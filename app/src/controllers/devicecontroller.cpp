@@ -622,6 +622,14 @@ QUrl DeviceController::platformFileUrl(const QString& absolutePath) const
     return QUrl::fromLocalFile(systemPath(absolutePath));
 }
 
+bool DeviceController::platformFileExists(const QString& absolutePath) const
+{
+    if (absolutePath.isEmpty())
+        return false;
+    const QFileInfo info(systemPath(absolutePath));
+    return info.isFile() && info.isReadable();
+}
+
 QString DeviceController::screenshotFileName(const QDateTime& when)
 {
     // Year, month, day, hour, minute, second: names sort in time order.

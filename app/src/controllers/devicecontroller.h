@@ -284,6 +284,9 @@ public:
     // A file URL for a platform path (SD card pictures and videos), resolved
     // the way every platform path of the program is.
     Q_INVOKABLE QUrl platformFileUrl(const QString& absolutePath) const;
+    // Whether a platform path names a readable file: screens ask before they
+    // show an SD card picture, so a missing one costs no warning in the log.
+    Q_INVOKABLE bool platformFileExists(const QString& absolutePath) const;
     Q_INVOKABLE void makeScreenshot();
     Q_INVOKABLE void startUpdateBinary();
 

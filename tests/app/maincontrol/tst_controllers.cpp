@@ -632,6 +632,37 @@ private slots:
         QCOMPARE(d.platformFileUrl(played), QUrl::fromLocalFile(systemPath(played)));
     }
 
+    // Screens show an SD card picture only when it is a file that can be read;
+    // a folder of that name or an empty path must not count.
+    void platformFileExists_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("exists");
+        const QString login = QStringLiteral("/media/sd_card/photos/ondavia_login.png");
+        const QString spa = QStringLiteral("/media/sd_card/photos/ondavia_spa_login.png");
+        QTest::newRow("picture present") << login << login << QString() << true;
+        QTest::newRow("only the other picture") << login << spa << QString() << false;
+        QTest::newRow("no picture at all") << login << QString() << QString() << false;
+        QTest::newRow("a folder of that name") << login << QString() << login << false;
+        QTest::newRow("empty path") << QString() << login << QString() << false;
+    }
+    void platformFileExists()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QFETCH(bool, exists);
+        QDir(systemPath(QStringLiteral("/media/sd_card/photos"))).removeRecursively();
+        if (!file.isEmpty())
+            writeFile(systemPath(file), "p");
+        if (!folder.isEmpty())
+            QVERIFY(QDir().mkpath(systemPath(folder)));
+        DeviceController d;
+        QCOMPARE(d.platformFileExists(asked), exists);
+    }
+
     void screenshotNamesSortByDate()
     {
         const QList<QDateTime> times = {
