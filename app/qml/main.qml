@@ -272,7 +272,8 @@ Window {
     Connections {
         target: nfcController
         function onNfcTagCreditChanged() {
-            if (Number(nfcController.nfcTagCredit.action) === EnumProviderClass.READ)
+            // In the set-up menus a card is read only to be written (card recharge).
+            if (Number(nfcController.nfcTagCredit.action) === EnumProviderClass.READ && window.screen !== window.setupScreen)
                 nfcCreditPopup.open()
         }
     }
