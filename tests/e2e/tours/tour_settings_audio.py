@@ -1,6 +1,6 @@
 """Session settings, audio: the source chosen in its pop-up, a folder chosen
 from the list (row n is folder n + 1, the folder playing is marked), the
-volume slider sending percent once per settled value."""
+volume slider sending percent once per settled value; the Bluetooth switch."""
 from driver import Panel
 
 AUDIO = 0xF2
@@ -57,3 +57,20 @@ with Panel(appliance=1) as p:
     assert e["data"].lower() == "640000", "volume bytes: %s" % e
     p.wait_for("mediaController.audioVolume", 20)
     p.expect_visible("100 %")
+
+    # Bluetooth, below in the list: scrolled to by a swipe up, then switched
+    # off and on again as the module reports it.
+    v = p.find(name="audioTabView")
+    x = v["x"] + 100
+    p.drag(x, v["y"] + v["h"] - 20, x, v["y"] + 20, steps=12, duration=0.6)
+    p.expect_visible(name="bluetoothToggle")
+    p.wait_for("bluetoothController.bluetoothState.value", 1)
+    p.mark()
+    p.click(name="bluetoothToggle")
+    p.expect_sent(cmd=0xA9, param=10016, value=0, count=1)
+    p.sim("bluetooth 0")
+    p.wait_for("checked", False, scope="bluetoothToggle")
+    p.expect_visible("Aus", within="bluetoothItem")
+    p.mark()
+    p.click(name="bluetoothToggle")
+    p.expect_sent(cmd=0xA9, param=10016, value=1, count=1)
