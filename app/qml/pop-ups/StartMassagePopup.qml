@@ -18,7 +18,8 @@ CustomPopup {
     title: question
     okText: languageController.emptyString + qsTr("Starten")
     cancelText: languageController.emptyString + qsTr("Abbrechen")
-    bodyHeight: 260
+    bodyHeight: 220
+    onOpened: deviceController.requestValues(EnumProviderClass.PARAM_MASSAGE_TIME)
 
     onOkClicked: {
         massageController.getSetMassageTime = String(timeSlider.value)
@@ -33,11 +34,22 @@ CustomPopup {
     Column {
         anchors.fill: parent
         anchors.margins: 32
-        spacing: 16
-        SetupText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: languageController.emptyString + qsTr("Massagezeit")
+        spacing: 8
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                sourceSize.width: width
+                sourceSize.height: height
+                source: "qrc:/media/" + StyleController.iconSet + "icons/timer.svg"
+            }
+            SetupText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: languageController.emptyString + qsTr("Massagezeit")
+            }
         }
         CustomSlider {
             id: timeSlider
