@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished">Sus medidas</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Anchura de hombros</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Limpie la camilla, por favor.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>Tiempo de espera del bus IIC</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Conexión del convertidor de frecuencia</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Avisos actuales</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>No hay avisos.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Restablecer avisos</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Info del equipo</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Placa (dirección)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Estado del bus</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>ID de software</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Servicio de atención al cliente</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Teléfono +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Licencias de software</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Historial de errores</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Estado del equipo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>No hay entradas.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Avería del equipo</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>Finalizar el masaje antes</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>¿Seguro que desea finalizar su masaje ahora?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Código PIN incorrecto</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>Así se inicia su masaje:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Túmbese cómodamente en la camilla.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Toque la pantalla.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Elija e inicie su masaje.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Toque la pantalla, por favor</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Inicio rápido</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minuto(s)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesión(es)</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Recargar saldo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Acerque la tarjeta al lector ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>Grabando la tarjeta. No la retire ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>Saldo nuevo:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>antes:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Recargar saldo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Saldo en</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesión(es)</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minuto(s)</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Seleccionado hasta ahora:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Horas de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Horas de funcionamiento totales</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Horas desde el último mantenimiento</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Mantenimiento hecho</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Tiempos de retardo</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Retardo válvula de refrigeración</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Retardo luz ambiental</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>¿Poner a 0 las horas desde el último mantenimiento?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Seleccionar programa de masaje</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Toque un botón para elegir su programa de masaje. Arrástrelo a otra posición para cambiar el orden.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Inicio rápido en la pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Solo sin pago, saldo NFC ni código PIN</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Relaja cuello y hombros</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Relaja la zona lumbar</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Revitaliza las piernas cansadas</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Bienestar del cuello a los pies</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Alivia las tensiones de la espalda</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Masajea un punto concreto</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Estimula la circulación de las piernas</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Fortalece y relaja la espalda</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Ondas suaves para cuerpo y mente</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Intenso para hombros y cuello</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Revitaliza y refresca</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Masaje suave a lo largo de las vías linfáticas</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Masaje preciso en pasos fijos</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>¿Iniciar masaje de hombros?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>¿Iniciar masaje lumbar?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>¿Iniciar masaje de piernas?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>¿Iniciar masaje de cuerpo entero?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>¿Iniciar masaje de espalda?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>¿Iniciar masaje puntual?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>¿Iniciar programa para piernas?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>¿Iniciar «Piernas en forma»?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>¿Iniciar programa para espalda?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>¿Iniciar «Espalda sana»?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>¿Iniciar programa de cuerpo entero?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>¿Iniciar «Relajación pura»?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>¿Iniciar programa para hombros?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>¿Iniciar «Hombros fuertes»?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>¿Iniciar masaje?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>¿Iniciar «Revitalizante»?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>¿Iniciar %1?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>¿Iniciar masaje propio?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Elija su masaje</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>No hay ningún programa de masaje configurado.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Programa propio</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Toque un programa para iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Cargado desde su tarjeta</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Sus medidas</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Anchura de hombros</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Duración del masaje</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Instrucciones</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minuto(s)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesión(es)</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Estrecho (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Medio (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Ancho (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Se graba en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Toque el valor para introducirlo</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Anchura de hombros</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Grabar tarjeta</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Tarjeta grabada:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>Su masaje ha terminado.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>¡Muchas gracias! Levántese despacio, por favor.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Ajustes del servicio técnico</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Sesión manual</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Mover las boquillas a mano a su posición.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Actualización de software desde tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>Se sustituye el programa de manejo y después el equipo se reinicia.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Estado de la actualización</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Suma de verificación del software</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Bienestar</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Masaje en pausa...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Masaje en curso ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Posición de las boquillas</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>De la cabeza a los pies</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Lateral izquierdo</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Lateral derecho</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Adopte la posición tumbada, por favor.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Túmbese boca arriba con la cabeza sobre el reposacabezas.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Iniciar masaje</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Suma de verificación del software instalado:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Licencias de software</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>archivo(s)</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>No hay textos de licencia instalados</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>minutos</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>Spa LED activado</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Botón de ajustes de masaje</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Estilo de masaje personalizado</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Ajuste de tiempo con teclado</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Ajuste de tiempo</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Guardar grabación tras la sesión</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Cargar grabación</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Audio activo</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth activo</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Pulgadas y Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Bloqueo de teclas</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Posición inicial tras la sesión</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>Inicializar tarjetas NFC</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Girar pantalla</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Mezclador de agua</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Limitación de presión por temperatura</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Guía por voz</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Modo demo</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Limpiar equipo tras la sesión</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Inicio rápido</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Interruptores de ajuste</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Tiempo de espera cliente</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Tiempo de espera ajustes</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Temperatura del agua deseada</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Temperatura del limitador de presión</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Reducción del limitador de presión</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Restablecer sistema</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>Todos los parámetros vuelven a los valores de fábrica.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished">Az Ön testméretei</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Testmagasság</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Vállszélesség</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Kérjük, tisztítsa meg az ágyat.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>IIC-busz időtúllépés</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Frekvenciaváltó kapcsolat</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Aktuális figyelmeztetések</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>Nincs figyelmeztetés.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Figyelmeztetések törlése</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Készülékinfó</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Panel (cím)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Buszállapot</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>Szoftverazonosító</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzió</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Ügyfélszolgálat</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Telefon +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Szoftverlicencek</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Hibanapló</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Sz.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Készülékállapot</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktív</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>Nincsenek bejegyzések.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Készülékhiba</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>Masszázs korai befejezése</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>Biztosan most befejezi a masszázst?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Hibás PIN-kód</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>Így indíthatja el a masszázst:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Feküdjön kényelmesen az ágyra.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Érintse meg a képernyőt.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Válassza ki és indítsa el a masszázst.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Kérjük, érintse meg a képernyőt</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Gyorsindítás</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>alkalom</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Egyenleg feltöltése</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Tartsa a kártyát az olvasóhoz ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>A kártya írása folyamatban. Ne vegye el ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>Új egyenleg:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>eddig:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Egyenleg feltöltése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Egyenleg:</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>alkalom</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Eddig kiválasztva:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Törlés</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Törlés</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>ó</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>mp</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Üzemórák</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Összes üzemóra</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Üzemórák az utolsó karbantartás óta</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Karbantartás kész</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Utánfutási idők</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Hűtőszelep utánfutása</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Környezeti fény utánfutása</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Nullázza az utolsó karbantartás óta eltelt üzemórákat?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nincs hozzárendelve</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Masszázsprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nincs hozzárendelve</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Koppintson egy gombra a masszázsprogramja kiválasztásához. Húzza másik helyre a sorrend módosításához.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Hely</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Gyorsindítás a kezdőképernyőn</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Csak fizetés, NFC-egyenleg és PIN-kód nélkül</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Lazítja a nyakat és a vállakat</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Ellazítja a derekat</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Felfrissíti a fáradt lábakat</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Jótékony a nyaktól a lábfejig</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Oldja a hát feszültségeit</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Célzottan egy pontot masszíroz</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Serkenti a lábak vérkeringését</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Erősíti és lazítja a hátat</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Lágy hullámok testnek és léleknek</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Erőteljes a vállaknak és a nyaknak</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Élénkít és felfrissít</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Gyengéd masszázs a nyirokutak mentén</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Pontos masszázs rögzített lépésekben</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>Vállmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>Derékmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>Lábmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>Teljes testmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>Hátmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>Pontmasszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>Láb masszázsprogram indítása?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>Fitt lábak indítása?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>Hát masszázsprogram indítása?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>Egészséges hát indítása?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>Teljes test masszázsprogram indítása?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>Teljes ellazulás indítása?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>Váll masszázsprogram indítása?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>Erős vállak indítása?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>Masszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>Frissítő indítása?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>%1 indítása?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>Saját masszázs indítása?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Válassza ki a masszázst</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>Nincs beállított masszázsprogram.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Saját program</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Koppintson egy programra az indításhoz.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Az Ön kártyájáról betöltve</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Az Ön testméretei</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Testmagasság</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Vállszélesség</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Masszázsidő</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Kezelési útmutató</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>alkalom</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Keskeny (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Közepes (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Széles (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Egyenleg</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Íráskor a kártyára kerül</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Testmagasság</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Koppintson az értékre a megadásához</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Vállszélesség</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Kártya írása</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Kártya megírva:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>A masszázs véget ért.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>Köszönjük! Kérjük, lassan álljon fel.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Tovább</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Szervizbeállítások</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Kézi alkalom</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Fúvókák kézi pozicionálása.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Indítás</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Szoftverfrissítés SD-kártyáról</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>A kezelőprogram lecserélődik, majd a készülék újraindul.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Frissítés indítása</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Frissítés állapota</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Szoftver ellenőrzőösszege</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Megjelenítés</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Hátralévő idő</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Masszázs szüneteltetve...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Masszázs folyamatban ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Fúvókapozíció</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>Fejtől lábig</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Bal oldalt kívül</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Jobb oldalt kívül</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Befejezés</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Kérjük, feküdjön le.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Feküdjön a hátára, a feje a fejtámaszon legyen.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Masszázs indítása</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>A telepített szoftver ellenőrzőösszege:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Szoftverlicencek</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>fájl</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>Nincsenek telepített licencszövegek</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>perc</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>mp</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>LED-spa bekapcsolva</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Masszázsbeállítások gomb</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Egyéni masszázsstílus</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Időbeállítás billentyűzettel</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Időbeállítás</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Felvétel mentése az alkalom után</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Felvétel betöltése</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Audio bekapcsolva</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth bekapcsolva</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Hüvelyk és Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Gombzár</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Alaphelyzet az alkalom után</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>NFC-kártyák inicializálása</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Képernyő forgatása</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Vízkeverő</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Nyomáskorlátozás hőmérséklet szerint</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Hangos útmutatás</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demó mód</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Készülék tisztítása alkalom után</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Gyorsindítás</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Beállítókapcsolók</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Vendég bejelentkezési időkorlát</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Beállítások bejelentkezési időkorlát</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Kívánt vízhőmérséklet</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Nyomáskorlátozás hőmérséklete</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Nyomáskorlátozás csökkentése</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Rendszer visszaállítása</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>Minden paraméter visszakapja a gyári beállítását.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
     </message>
 </context>
 <context>

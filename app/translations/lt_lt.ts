@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished">Jūsų kūno matmenys</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Ūgis</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Pečių plotis</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Prašome išvalyti gultą.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>IIC magistralės laiko viršijimas</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Dažnio keitiklio ryšys</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Dabartiniai įspėjimai</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>Įspėjimų nėra.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Atstatyti įspėjimus</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Įrenginio info</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Plokštė (adresas)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Magistralės būsena</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>Programinės įrangos ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versija</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Klientų aptarnavimas</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Telefonas +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Programinės įrangos licencijos</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Klaidų istorija</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Klaida</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Įrenginio būsena</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Būsena</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktyvi</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>Įrašų nėra.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Įrenginio gedimas</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>Baigti masažą anksčiau</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>Ar tikrai norite dabar baigti masažą?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Neteisingas PIN kodas</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>Kaip pradėti masažą:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Patogiai atsigulkite ant gulto.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Palieskite ekraną.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Pasirinkite ir pradėkite masažą.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Prašome paliesti ekraną</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Greitasis paleidimas</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansai</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Papildyti likutį</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Priglauskite kortelę prie skaitytuvo ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>Kortelė įrašoma. Neatitraukite ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>Naujas likutis:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>anksčiau:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Papildyti likutį</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Likutis</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansai</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Iki šiol pasirinkta:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Ištrinti</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Ištrinti</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>val.</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Darbo valandos</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Iš viso darbo valandų</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Darbo valandos nuo paskutinės priežiūros</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Priežiūra atlikta</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Papildomo veikimo laikai</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Aušinimo vožtuvo papildomas veikimas</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Aplinkos šviesos papildomas veikimas</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Nustatyti darbo valandas nuo paskutinės priežiūros į 0?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nepriskirta</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Pasirinkite masažo programą</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nepriskirta</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Palieskite mygtuką, kad pasirinktumėte jo masažo programą. Nuvilkite jį į kitą vietą, kad pakeistumėte tvarką.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Vieta</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Greitasis paleidimas pradžios ekrane</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Tik be mokėjimo, NFC likučio ir PIN kodo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Atpalaiduoja kaklą ir pečius</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Atpalaiduoja apatinę nugaros dalį</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Pagyvina pavargusias kojas</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Malonus nuo kaklo iki pėdų</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Mažina nugaros įtampą</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Tiksliai masažuoja vieną vietą</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Skatina kojų kraujotaką</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Stiprina ir atpalaiduoja nugarą</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Švelnios bangos kūnui ir sielai</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Stipriai pečiams ir kaklui</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Pagyvina ir atgaivina</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Švelnus masažas limfos takais</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Tikslus masažas fiksuotais žingsniais</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>Pradėti pečių masažą?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>Pradėti juosmens masažą?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>Pradėti kojų masažą?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>Pradėti viso kūno masažą?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>Pradėti nugaros masažą?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>Pradėti taškinį masažą?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>Pradėti kojų masažo programą?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>Pradėti „Žvalios kojos“?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>Pradėti nugaros masažo programą?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>Pradėti „Sveika nugara“?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>Pradėti viso kūno masažo programą?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>Pradėti „Visiškas atsipalaidavimas“?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>Pradėti pečių masažo programą?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>Pradėti „Stiprūs pečiai“?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>Pradėti masažą?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>Pradėti „Žvalumas“?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>Pradėti: %1?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>Pradėti savo masažą?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Pasirinkite masažą</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>Masažo programa nenustatyta.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Savo programa</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Palieskite programą, kad ją pradėtumėte.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Įkelta iš jūsų kortelės</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Jūsų kūno matmenys</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Ūgis</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Pečių plotis</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Masažo trukmė</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Naudojimo instrukcija</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansai</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Siauri (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Vidutiniai (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Platūs (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Likutis</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Įrašoma į kortelę</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Keisti</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Ūgis</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Palieskite vertę, kad ją įvestumėte</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Pečių plotis</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Įrašyti kortelę</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Kortelė įrašyta:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>Jūsų masažas baigtas.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>Ačiū! Prašome lėtai atsistoti.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Toliau</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Serviso nustatymai</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Rankinis seansas</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Purkštukų padėtis nustatoma rankiniu būdu.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Pradėti</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Atnaujinimas iš SD kortelės</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>Valdymo programa pakeičiama, tada įrenginys paleidžiamas iš naujo.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Pradėti atnaujinimą</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Atnaujinimo būsena</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Programinės įrangos kontrolinė suma</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Rodyti</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Likęs laikas</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Masažas pristabdytas...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Vyksta masažas ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Purkštukų padėtis</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>Nuo galvos iki pėdų</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Kairėje išorėje</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Dešinėje išorėje</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Tęsti</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzė</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Baigti</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Prašome atsigulti.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Atsigulkite ant nugaros, galvą padėkite ant galvos atramos.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Pradėti masažą</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Įdiegtos programinės įrangos kontrolinė suma:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Programinės įrangos licencijos</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Pastaba</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>failai</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>Licencijų tekstai neįdiegti</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>min.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>LED spa įjungtas</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Masažo nustatymų mygtukas</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Individualus masažo stilius</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Laiko nustatymas klaviatūra</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Laiko nustatymas</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Išsaugoti įrašą po seanso</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Įkelti įrašą</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Garsas įjungtas</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth įjungtas</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Coliai ir Farenheitas</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Mygtukų užraktas</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Pradinė padėtis po seanso</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>Inicijuoti NFC korteles</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Pasukti ekraną</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Vandens maišytuvas</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Slėgio ribojimas pagal temperatūrą</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Balso gidas</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demonstracinis režimas</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Valyti įrenginį po seanso</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Greitasis paleidimas</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Bendrieji</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Nustatymų jungikliai</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Svečio prisijungimo laikas</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Nustatymų prisijungimo laikas</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Nustatyta vandens temperatūra</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Slėgio ribojimo temperatūra</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Slėgio ribos sumažinimas</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Atstatyti sistemą</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>Visiems parametrams grąžinami gamykliniai nustatymai.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atstatyti</translation>
     </message>
 </context>
 <context>

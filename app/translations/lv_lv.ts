@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished">Jūsu ķermeņa izmēri</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Augums</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Plecu platums</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Lūdzu, notīriet kušeti.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>IIC kopnes noildze</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Frekvences pārveidotāja savienojums</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Pašreizējie brīdinājumi</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>Brīdinājumu nav.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Atiestatīt brīdinājumus</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Ierīces info</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Plate (adrese)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Kopnes statuss</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>Programmatūras ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versija</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Klientu serviss</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Tālrunis +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Programmatūras licences</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Kļūdu vēsture</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Kļūda</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Ierīces statuss</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuss</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktīva</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>Ierakstu nav.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Ierīces bojājums</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>Beigt masāžu priekšlaicīgi</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nē</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>Vai tiešām vēlaties beigt masāžu tagad?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Nepareizs PIN kods</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>Kā sākt masāžu:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Ērti atgulieties uz kušetes.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Pieskarieties ekrānam.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Izvēlieties un sāciet masāžu.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Lūdzu, pieskarieties ekrānam</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Ātrā palaišana</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansi</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Papildināt atlikumu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Pietuviniet karti lasītājam ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>Karte tiek ierakstīta. Neņemiet to prom ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>Jaunais atlikums:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>iepriekš:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Papildināt atlikumu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Atlikums</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansi</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Līdz šim izvēlēts:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Dzēst</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Dzēst</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Darba stundas</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Darba stundas kopā</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Darba stundas kopš pēdējās apkopes</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Apkope veikta</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Pēcdarbības laiki</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Dzesēšanas vārsta pēcdarbība</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Apkārtējās gaismas pēcdarbība</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Iestatīt darba stundas kopš pēdējās apkopes uz 0?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nav piešķirts</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Izvēlieties masāžas programmu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Atcelt</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nav piešķirts</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Pieskarieties pogai, lai izvēlētos tās masāžas programmu. Velciet to uz citu vietu, lai mainītu secību.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Vieta</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Ātrā palaišana sākuma ekrānā</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Tikai bez maksājuma, NFC atlikuma un PIN koda</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Atslābina kaklu un plecus</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Atslābina muguras lejasdaļu</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Atsvaidzina nogurušas kājas</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Patīkami no kakla līdz pēdām</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Mazina muguras sasprindzinājumu</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Mērķtiecīgi masē vienu vietu</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Veicina kāju asinsriti</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Stiprina un atslābina muguru</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Maigi viļņi ķermenim un prātam</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Spēcīgi pleciem un kaklam</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Uzmundrina un atsvaidzina</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Maiga masāža pa limfas ceļiem</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Precīza masāža noteiktos soļos</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>Sākt plecu masāžu?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>Sākt jostas masāžu?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>Sākt kāju masāžu?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>Sākt visa ķermeņa masāžu?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>Sākt muguras masāžu?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>Sākt punktu masāžu?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>Sākt kāju masāžas programmu?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>Sākt „Možas kājas“?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>Sākt muguras masāžas programmu?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>Sākt „Vesela mugura“?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>Sākt visa ķermeņa masāžas programmu?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>Sākt „Pilnīga relaksācija“?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>Sākt plecu masāžas programmu?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>Sākt „Stipri pleci“?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>Sākt masāžu?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>Sākt „Možums“?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>Sākt: %1?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>Sākt savu masāžu?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Izvēlieties masāžu</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>Nav iestatīta neviena masāžas programma.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Sava programma</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Pieskarieties programmai, lai to sāktu.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Ielādēts no jūsu kartes</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Jūsu ķermeņa izmēri</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Augums</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Plecu platums</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Masāžas ilgums</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Lietošanas norādījumi</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>seansi</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Šauri (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Vidēji (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Plati (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Atlikums</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Tiek ierakstīts kartē</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Mainīt</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Augums</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Pieskarieties vērtībai, lai to ievadītu</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Plecu platums</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Ierakstīt karti</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Karte ierakstīta:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>Jūsu masāža ir beigusies.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>Paldies! Lūdzu, celieties lēnām.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Tālāk</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Servisa iestatījumi</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Manuālais seanss</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Sprauslu pozicionēšana ar roku.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Sākt</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Atjaunināšana no SD kartes</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>Vadības programma tiek aizstāta, pēc tam ierīce tiek restartēta.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Sākt atjaunināšanu</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Atjaunināšanas statuss</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Programmatūras kontrolsumma</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Rādīt</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Atlikušais laiks</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Masāža apturēta...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Notiek masāža ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Sprauslu pozīcija</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>No galvas līdz kājām</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Kreisā ārpuse</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Labā ārpuse</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Turpināt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beigt</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Lūdzu, atgulieties.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Atgulieties uz muguras, galva uz galvas balsta.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Sākt masāžu</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Instalētās programmatūras kontrolsumma:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Programmatūras licences</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Piezīme</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>faili</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>Licenču teksti nav instalēti</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>min.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>LED spa ieslēgts</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Masāžas iestatījumu poga</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Individuāls masāžas stils</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Laika iestatīšana ar tastatūru</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Laika iestatīšana</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Saglabāt ierakstu pēc seansa</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Ielādēt ierakstu</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Audio ieslēgts</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth ieslēgts</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Collas un Fārenheits</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Pogu bloķēšana</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Sākuma pozīcija pēc seansa</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>Inicializēt NFC kartes</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Pagriezt ekrānu</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Ūdens maisītājs</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Spiediena ierobežošana pēc temperatūras</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Balss gids</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demonstrācijas režīms</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Tīrīt ierīci pēc seansa</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Ātrā palaišana</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Vispārīgi</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Iestatījumu slēdži</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Viesa pieteikšanās noildze</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Iestatījumu pieteikšanās noildze</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Vēlamā ūdens temperatūra</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Spiediena ierobežošanas temperatūra</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Spiediena ierobežojuma samazinājums</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Atiestatīt sistēmu</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>Visiem parametriem tiek atjaunoti rūpnīcas iestatījumi.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atiestatīt</translation>
     </message>
 </context>
 <context>

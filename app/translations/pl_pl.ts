@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished">Wymiary ciała</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Wzrost</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Szerokość barków</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Proszę wyczyścić leżankę.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>Przekroczenie czasu magistrali IIC</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Połączenie z falownikiem</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Bieżące ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>Brak ostrzeżeń.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Resetuj ostrzeżenia</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Info o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Płytka (adres)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Stan magistrali</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>ID oprogramowania</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Telefon +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Licencje oprogramowania</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Historia błędów</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Stan urządzenia</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>Brak wpisów.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Usterka urządzenia</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>Zakończ masaż wcześniej</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>Czy na pewno zakończyć masaż teraz?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Nieprawidłowy kod PIN</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>Jak rozpocząć masaż:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Proszę wygodnie położyć się na leżance.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Proszę dotknąć ekranu.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Proszę wybrać i rozpocząć masaż.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Proszę dotknąć ekranu</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Szybki start</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minut(y)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesje</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Doładuj saldo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Proszę przyłożyć kartę do czytnika ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>Zapis na karcie. Proszę jej nie zabierać ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>Nowe saldo:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>poprzednio:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Doładuj saldo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Saldo w</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesje</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minut(y)</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Dotychczas wybrano:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Godziny pracy</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Łączne godziny pracy</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Godziny pracy od ostatniego serwisu</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Serwis wykonany</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Czasy wybiegu</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Wybieg zaworu chłodzenia</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Wybieg oświetlenia otoczenia</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Wyzerować godziny pracy od ostatniego serwisu?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nieprzypisany</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Wybierz program masażu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Nieprzypisany</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Dotknij przycisku, aby wybrać jego program masażu. Przeciągnij go na inne miejsce, aby zmienić kolejność.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Szybki start na ekranie startowym</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Tylko bez płatności, saldo NFC i kodu PIN</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Rozluźnia kark i barki</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Odpręża dolną część pleców</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Ożywia zmęczone nogi</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Kojąco od karku po stopy</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Usuwa napięcia pleców</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Masuje wybrane miejsce</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Pobudza krążenie w nogach</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Wzmacnia i rozluźnia plecy</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Łagodne fale dla ciała i umysłu</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Mocno dla barków i karku</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Ożywia i odświeża</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Łagodny masaż wzdłuż dróg limfatycznych</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Precyzyjny masaż w stałych krokach</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>Rozpocząć masaż barków?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>Rozpocząć masaż lędźwi?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>Rozpocząć masaż nóg?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>Rozpocząć masaż całego ciała?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>Rozpocząć masaż pleców?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>Rozpocząć masaż punktowy?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>Rozpocząć program masażu nóg?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>Rozpocząć „Sprawne nogi”?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>Rozpocząć program masażu pleców?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>Rozpocząć „Zdrowe plecy”?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>Rozpocząć program masażu całego ciała?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>Rozpocząć „Czysty relaks”?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>Rozpocząć program masażu barków?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>Rozpocząć „Silne barki”?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>Rozpocząć masaż?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>Rozpocząć „Zastrzyk energii”?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>Rozpocząć: %1?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>Rozpocząć własny masaż?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Proszę wybrać masaż</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>Nie skonfigurowano programu masażu.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Własny program</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Proszę dotknąć programu, aby go rozpocząć.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Wczytano z karty</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Wymiary ciała</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Wzrost</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Szerokość barków</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Czas masażu</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Instrukcja obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>minut(y)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>sesje</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Wąskie (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Średnie (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Szerokie (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Zapisywane na karcie</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Wzrost</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Dotknij wartości, aby ją wprowadzić</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Szerokość barków</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Zapisz kartę</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Zapisano kartę:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>Masaż został zakończony.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>Dziękujemy! Proszę powoli wstać.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Ustawienia serwisowe</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Sesja ręczna</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Ręczne ustawianie pozycji dysz.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Aktualizacja z karty SD</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>Program obsługi zostanie zastąpiony, a urządzenie uruchomi się ponownie.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Rozpocznij aktualizację</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Stan aktualizacji</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Suma kontrolna oprogramowania</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Pokaż</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Masaż wstrzymany...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Masaż trwa ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Pozycja dysz</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>Od głowy do stóp</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Z lewej na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Z prawej na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Proszę przyjąć pozycję leżącą.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Proszę położyć się na plecach z głową na zagłówku.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Rozpocznij masaż</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Suma kontrolna zainstalowanego oprogramowania:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Licencje oprogramowania</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>plik(i)</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>Brak zainstalowanych tekstów licencji</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>LED spa włączone</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Przycisk ustawień masażu</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Indywidualny styl masażu</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Ustawianie czasu klawiaturą</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Ustawianie czasu</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Zapisz nagranie po sesji</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Wczytaj nagranie</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Audio włączone</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth włączony</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Cale i Fahrenheity</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Blokada przycisków</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Pozycja wyjściowa po sesji</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>Inicjalizuj karty NFC</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Obróć ekran</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Mieszacz wody</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Ograniczenie ciśnienia wg temperatury</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Przewodnik głosowy</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Tryb demo</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Czyszczenie po sesji</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Szybki start</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Przełączniki ustawień</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Limit czasu logowania gościa</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Limit czasu logowania ustawień</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Zadana temperatura wody</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Temperatura ograniczenia ciśnienia</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Obniżenie ograniczenia ciśnienia</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Resetuj system</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>Wszystkie parametry otrzymają ustawienia fabryczne.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
