@@ -66,7 +66,7 @@ QString CommandInterpreter::execute(const QString& line)
     qint64 a = 0, b = 0, c = 0, d = 0;
 
     if (cmd == QLatin1String("help"))
-        return ok(QStringLiteral("state param report errors warnings history nfc coin silence "
+        return ok(QStringLiteral("state param report errors warnings history board nfc coin silence "
                                  "fault audio bluetooth status help quit"));
     if (cmd == QLatin1String("status")) {
         if (args.size() != 1)
@@ -114,6 +114,15 @@ QString CommandInterpreter::execute(const QString& line)
         if (!m_unit.setHistory(int(a), qint32(b), int(c), int(d), &error))
             return fail(error);
         return ok(QStringLiteral("history %1").arg(a));
+    }
+    if (cmd == QLatin1String("board")) {
+        const bool known = args.size() == 3 && (args.at(2) == QLatin1String("online") ||
+                                                args.at(2) == QLatin1String("offline"));
+        if (!known || !parseNumber(args.at(1), 0, 255, &a))
+            return fail(QStringLiteral("usage: board ADDRESS online|offline"));
+        if (!m_unit.setBoardOnline(int(a), args.at(2) == QLatin1String("online"), &error))
+            return fail(error);
+        return ok(QStringLiteral("board 0x%1 %2").arg(quint32(a), 0, 16).arg(args.at(2)));
     }
     if (cmd == QLatin1String("nfc")) {
         const bool shapeOk =

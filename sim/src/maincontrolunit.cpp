@@ -130,6 +130,10 @@ void MainControlUnit::sendSoftwareInfo(uchar receiver)
 {
     int index = 1;
     for (const Board& b : Boards) {
+        if (m_offlineBoards.contains(b.address)) {
+            ++index;
+            continue;
+        }
         QByteArray d = idBytes(ParamSoftwareInfo);
         d.append(char(toBcd(index++)));
         d.append(char(b.address));
@@ -762,6 +766,21 @@ void MainControlUnit::setWarnings(qint32 bits)
 {
     m_params.setValue(ParamCurrentWarningList1, bits);
     reportRecord(ParamCurrentWarningList1, GuiAddress);
+}
+
+bool MainControlUnit::setBoardOnline(int address, bool online, QString* error)
+{
+    for (const Board& b : Boards) {
+        if (b.address != address)
+            continue;
+        if (online)
+            m_offlineBoards.remove(address);
+        else
+            m_offlineBoards.insert(address);
+        return true;
+    }
+    *error = QStringLiteral("no board at that address");
+    return false;
 }
 
 bool MainControlUnit::setHistory(int index, qint32 error, int state, int active, QString* error_)

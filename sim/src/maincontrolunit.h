@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QVector>
 
 namespace bussim {
@@ -102,6 +103,8 @@ public:
     void setErrors(qint32 bits);
     void setWarnings(qint32 bits);
     bool setHistory(int index, qint32 error, int state, int active, QString* error_);
+    // A board taken off the bus is left out of the software information.
+    bool setBoardOnline(int address, bool online, QString* error);
     bool presentCard(bool minutes, qint32 credit, bool program, QString* error);
     bool insertCoin(QString* error);
     void setBluetoothState(int state);
@@ -141,6 +144,7 @@ private:
     SimOptions m_options;
     ParamTable m_params;
     QVector<HistoryEntry> m_history;
+    QSet<int> m_offlineBoards;
     Card m_card;
     QString m_deviceName = QStringLiteral("Lounger");
 

@@ -653,6 +653,23 @@ void TestBusSimModel::softwareInfoAndHistoryReports()
     QCOMPARE(int(uchar(d.at(16))), int(MainControlUnit::TimeSession));
     QCOMPARE(int(uchar(d.at(17))), 1);
     QVERIFY(!u.unit.setHistory(32, 1, 1, 1, &error));
+
+    // A board taken off the bus is missing from the next report, and back after it returns.
+    auto reportedAddresses = [&u]() {
+        u.out.clear();
+        u.request(ParamSoftwareInfo);
+        QSet<int> seen;
+        for (const SimTelegram& t : u.out)
+            seen << uchar(t.data.at(3));
+        return seen;
+    };
+    QVERIFY(u.unit.setBoardOnline(0x9C, false, &error));
+    QSet<int> seen = reportedAddresses();
+    QVERIFY(!seen.contains(0x9C));
+    QCOMPARE(seen.size(), 14);
+    QVERIFY(u.unit.setBoardOnline(0x9C, true, &error));
+    QVERIFY(reportedAddresses().contains(0x9C));
+    QVERIFY(!u.unit.setBoardOnline(0x93, false, &error));
 }
 
 void TestBusSimModel::malformedTelegramsAreHarmless()
@@ -976,6 +993,9 @@ void TestBusSimModel::badControlInputChangesNothing_data()
     QTest::newRow("errors too big") << "errors 0x100000000";
     QTest::newRow("history index") << "history 32 1 1 1";
     QTest::newRow("history short") << "history 1 1";
+    QTest::newRow("board no such address") << "board 0x93 offline";
+    QTest::newRow("board bad word") << "board 0x9C sideways";
+    QTest::newRow("board address range") << "board 256 offline";
     QTest::newRow("nfc kind") << "nfc euros 5";
     QTest::newRow("nfc negative") << "nfc sessions -1";
     QTest::newRow("nfc junk flag") << "nfc sessions 3 bonus";
