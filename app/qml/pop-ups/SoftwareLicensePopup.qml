@@ -4,14 +4,14 @@ import "../helper"
 
 // The open-source components installed on the panel and where their
 // licence texts can be obtained. Choosing a component reports
-// `componentChosen(files)`; the licence viewer shows its text.
+// `componentChosen(component, files)`; the licence viewer shows its text.
 CustomPopup {
     id: popup
     objectName: "softwareLicensePopup"
 
     readonly property string licenseAddress: "https://example.com/vanto/licenses"
 
-    signal componentChosen(var files)
+    signal componentChosen(string component, var files)
 
     title: languageController.emptyString + qsTr("Softwarelizenzen")
     showCancel: false
@@ -61,7 +61,7 @@ CustomPopup {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
-                        popup.componentChosen(model.files)
+                        popup.componentChosen(model.component, model.files)
                         popup.close()
                     }
                 }
