@@ -125,7 +125,7 @@ Rectangle {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 20
                             elide: Text.ElideRight
-                            color: entry.selected ? StyleController.textColorSelectedListItemPsm
+                            color: entry.selected ? StyleController.textColor2
                                                   : StyleController.textColor1
                         }
                         DividerItem {

@@ -178,7 +178,7 @@ Item {
         SetupFormRow {
             width: parent.width
             text: languageController.emptyString + qsTr("Schnellstart auf dem Startbildschirm")
-            hint: languageController.emptyString + qsTr("Nur ohne Bezahlung, NFC-Guthaben und PIN-Code")
+            hint: languageController.emptyString + qsTr("Nur bei freiem Gerätezugang")
             CustomToggleButton {
                 objectName: "quickStartToggle"
                 anchors.right: parent.right
