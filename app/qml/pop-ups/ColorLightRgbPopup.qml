@@ -2,8 +2,9 @@ import QtQuick 2.15
 import "../helper"
 
 // An individual colour for the colour light (with `effect`: for the effect
-// illumination). The sliders start at the reported colour and edit a draft
-// shown in the patch; "OK" writes it in one telegram, "Abbrechen" drops it.
+// illumination). The preset patches and the sliders start at the reported
+// colour and edit a draft shown in the big patch; "OK" writes it in one
+// telegram, "Abbrechen" drops it.
 CustomPopup {
     id: popup
     objectName: "colorLightRgbPopup"
@@ -12,6 +13,9 @@ CustomPopup {
     property int red: 0
     property int green: 0
     property int blue: 0
+    // Quick choices for the draft; the sliders fine-tune it.
+    readonly property var presets: [[255, 0, 0], [255, 110, 0], [255, 210, 0], [0, 220, 60],
+        [0, 200, 200], [0, 60, 255], [150, 0, 255], [255, 255, 255]]
 
     function takeReported() {
         red = effect ? spaController.effectIlluminationRed : spaController.colorLightRed
@@ -22,7 +26,7 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Farblicht Farbe ändern ...")
     okText: languageController.emptyString + qsTr("OK")
     cancelText: languageController.emptyString + qsTr("Abbrechen")
-    bodyHeight: 330
+    bodyHeight: 360
     onAboutToShow: takeReported()
     onOkClicked: {
         if (effect)
@@ -33,45 +37,87 @@ CustomPopup {
     }
     onCancelClicked: close()
 
-    Row {
+    Column {
         anchors.centerIn: parent
-        spacing: 32
-        Rectangle {
-            objectName: "rgbPreview"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 150
-            height: 150
-            radius: 75
-            color: Qt.rgba(popup.red / 255, popup.green / 255, popup.blue / 255, 1)
-            border.width: 2
-            border.color: StyleController.buttonBorderColor
-        }
-        Column {
-            spacing: 12
+        spacing: 20
+
+        Row {
+            objectName: "rgbPresets"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
             Repeater {
-                model: [
-                    { "key": "red", "text": qsTr("Rot") },
-                    { "key": "green", "text": qsTr("Grün") },
-                    { "key": "blue", "text": qsTr("Blau") }]
-                Row {
-                    spacing: 12
-                    SetupText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 70
-                        text: languageController.emptyString + modelData.text
+                model: popup.presets
+                Rectangle {
+                    readonly property bool chosen: popup.red === modelData[0] && popup.green === modelData[1]
+                                                   && popup.blue === modelData[2]
+                    objectName: "rgbPreset" + index
+                    width: 60
+                    height: 60
+                    radius: 30
+                    color: Qt.rgba(modelData[0] / 255, modelData[1] / 255, modelData[2] / 255, 1)
+                    border.width: chosen ? 4 : 2
+                    border.color: chosen ? StyleController.checkMarkColor : StyleController.buttonBorderColor
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "RGB " + modelData.join(" ")
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            popup.red = modelData[0]
+                            popup.green = modelData[1]
+                            popup.blue = modelData[2]
+                        }
                     }
-                    IndividualCustomSlider {
-                        objectName: modelData.key + "Slider"
-                        width: 420
-                        height: 88
-                        showArrows: false
-                        liveUpdates: true
-                        from: 0
-                        to: 255
-                        stepSize: 1
-                        shownValue: popup[modelData.key]
-                        format: function (v) { return String(Math.round(v)) }
-                        onMoved: popup[modelData.key] = Math.round(value)
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 32
+            Rectangle {
+                objectName: "rgbPreview"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 150
+                height: 150
+                radius: 75
+                color: Qt.rgba(popup.red / 255, popup.green / 255, popup.blue / 255, 1)
+                border.width: 2
+                border.color: StyleController.buttonBorderColor
+            }
+            Column {
+                spacing: 12
+                Repeater {
+                    model: [
+                        { "key": "red", "text": qsTr("Rot") },
+                        { "key": "green", "text": qsTr("Grün") },
+                        { "key": "blue", "text": qsTr("Blau") }]
+                    Row {
+                        spacing: 12
+                        SetupText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 70
+                            text: languageController.emptyString + modelData.text
+                        }
+                        IndividualCustomSlider {
+                            id: channel
+                            objectName: modelData.key + "Slider"
+                            width: 380
+                            height: 64
+                            showArrows: false
+                            showValue: false
+                            liveUpdates: true
+                            from: 0
+                            to: 255
+                            stepSize: 1
+                            shownValue: popup[modelData.key]
+                            onMoved: popup[modelData.key] = Math.round(value)
+                        }
+                        SetupText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 50
+                            horizontalAlignment: Text.AlignRight
+                            font.bold: true
+                            text: String(Math.round(channel.value))
+                        }
                     }
                 }
             }

@@ -1,6 +1,7 @@
 """Session settings, colour light: a program chosen in its pop-up, an
 individual colour sent once on OK (not while the sliders move), the program
-intensity one step down; each shown as the control unit reports it."""
+intensity one step down, a preset colour; each shown as the control unit
+reports it."""
 from driver import Panel
 
 COLOR = 10039
@@ -25,7 +26,7 @@ with Panel(appliance=1) as p:
     p.click(name="colorLightRgbRow")
     p.wait_for_popup("colorLightRgbPopup")
     red = p.find(name="redSlider", within="colorLightRgbPopup")
-    y = red["y"] + red["h"] - 32
+    y = red["y"] + red["h"] / 2
     p.mark()
     p.drag(red["x"] + 30, y, red["x"] + red["w"] + 40, y, steps=15)
     p.wait_for("red", 255, scope="colorLightRgbPopup")
@@ -56,3 +57,15 @@ with Panel(appliance=1) as p:
     p.expect_sent(cmd=0xA9, param=COLOR, step=before - 1, value=2, count=1)
     p.wait_for("spaController.colorLightModeIntensity", before - 1)
     p.expect_visible(str(before - 1), within="colorLightIntensityRow")
+    p.click("OK", within="colorLightIntensityPopup")
+    p.wait_for_popup("colorLightIntensityPopup", False)
+
+    # A preset patch fills the draft; OK sends it as one colour.
+    p.click(name="colorLightRgbRow")
+    p.wait_for_popup("colorLightRgbPopup")
+    p.mark()
+    p.click(accessible="RGB 0 60 255", within="colorLightRgbPopup")
+    p.wait_for("[red, green, blue]", [0, 60, 255], scope="colorLightRgbPopup")
+    p.click("OK", within="colorLightRgbPopup")
+    p.expect_sent(cmd=0xA9, param=COLOR, value=(2 | (60 << 16) | (255 << 24)) - (1 << 32), count=1)
+    p.wait_for("spaController.colorLightBlue", 255)
