@@ -174,15 +174,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaje personalizado</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleve usted mismo las boquillas adonde le siente bien.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished">Sus medidas</translation>
+        <translation>Sus medidas</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clínica</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Versión EE. UU.</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Panel de mando</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Variante del equipo</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Suma de verificación</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Horas de funcionamiento totales</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -573,7 +620,7 @@
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation>Temperaturas en</translation>
+        <translation>temperaturas en</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
@@ -582,6 +629,25 @@
     <message>
         <source>Metrisch (cm, °C)</source>
         <translation>Métrico (cm, °C)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programa de luz</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensidad de la luz de color</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensidad del Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Red y Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth activo</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Estado de Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nombre del dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Dirección de bus del panel de mando</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1450,8 @@
         <translation>Inicio rápido en la pantalla de inicio</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Solo sin pago, saldo NFC ni código PIN</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Solo con acceso libre al equipo</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1700,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Todos los parámetros</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Valores de fábrica; el equipo se reinicia.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Horas desde el último mantenimiento</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Poner a 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>¿Poner a 0 las horas desde el último mantenimiento?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1739,37 @@
     <message>
         <source>Weiter</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clínica</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Versión EE. UU.</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Girar la pantalla 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Esquema de colores</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2262,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperial (pulg., °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>No hay archivos</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Vídeos e imágenes de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>

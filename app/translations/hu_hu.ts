@@ -174,15 +174,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni masszázs</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezesse a fúvókákat oda, ahol jólesik.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished">Az Ön testméretei</translation>
+        <translation>Az Ön testméretei</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>USA-változat</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Kezelőpanel</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Szoftververzió</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Készülékváltozat</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Ellenőrzőösszeg</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Összes üzemóra</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>ó</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Megnyitás</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -573,7 +620,7 @@
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation>Hőmérséklet:</translation>
+        <translation>hőmérséklet:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
@@ -582,6 +629,25 @@
     <message>
         <source>Metrisch (cm, °C)</source>
         <translation>Metrikus (cm, °C)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Világítás</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Fényprogram</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Színes fény intenzitása</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Beauty Light intenzitása</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulzáló</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>nem aktív</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktív</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Lejátszás folyamatban</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Hálózat és Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth bekapcsolva</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetooth-állapot</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth-eszköznév</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>A kezelőpanel buszcíme</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1450,8 @@
         <translation>Gyorsindítás a kezdőképernyőn</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Csak fizetés, NFC-egyenleg és PIN-kód nélkül</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Csak ingyenes hozzáférésnél</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1700,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Minden paraméter</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Gyári beállítások, a készülék újraindul.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Üzemórák az utolsó karbantartás óta</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Nullázás</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Nullázza az utolsó karbantartás óta eltelt üzemórákat?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1739,37 @@
     <message>
         <source>Weiter</source>
         <translation>Tovább</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>USA-változat</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Képernyő</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Képernyő forgatása 180°-kal</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Színséma</translation>
     </message>
 </context>
 <context>
@@ -2031,7 +2198,7 @@
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
-        <translation>Készülék tisztítása alkalom után</translation>
+        <translation>Készülék tisztítása az alkalom után</translation>
     </message>
     <message>
         <source>Schnellstart</source>
@@ -2095,6 +2262,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Angolszász (hüvelyk, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Nincsenek fájlok</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Az SD-kártya videói és képei</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Képek</translation>
     </message>
 </context>
 <context>

@@ -174,15 +174,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualus masažas</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patys nukreipkite purkštukus ten, kur jums malonu.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished">Jūsų kūno matmenys</translation>
+        <translation>Jūsų kūno matmenys</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>JAV versija</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Valdymo pultas</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Programinės įrangos versija</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Įrenginio variantas</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Kontrolinė suma</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Iš viso darbo valandų</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>val.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atstatyti</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Atidaryti</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -573,7 +620,7 @@
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation>Temperatūra:</translation>
+        <translation>temperatūra:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
@@ -582,6 +629,25 @@
     <message>
         <source>Metrisch (cm, °C)</source>
         <translation>Metrinė (cm, °C)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Apšvietimas</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Šviesos programa</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Spalvotos šviesos intensyvumas</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Beauty Light intensyvumas</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulsuojantis</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>neaktyvus</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktyvus</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>prijungtas</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Grojama</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Tinklas ir Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth įjungtas</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetooth būsena</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth įrenginio pavadinimas</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Keisti</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Valdymo pulto magistralės adresas</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1450,8 @@
         <translation>Greitasis paleidimas pradžios ekrane</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Tik be mokėjimo, NFC likučio ir PIN kodo</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Tik esant nemokamai prieigai</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1700,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atstatyti</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Visi parametrai</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Gamykliniai nustatymai, įrenginys paleidžiamas iš naujo.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Darbo valandos nuo paskutinės priežiūros</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Nustatyti į 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Nustatyti darbo valandas nuo paskutinės priežiūros į 0?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1739,37 @@
     <message>
         <source>Weiter</source>
         <translation>Toliau</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>JAV versija</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individualus</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Ekranas</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Pasukti ekraną 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Spalvų schema</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2262,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperinė (col., °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Failų nėra</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>SD kortelės vaizdo įrašai ir nuotraukos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vaizdo įrašai</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Nuotraukos</translation>
     </message>
 </context>
 <context>

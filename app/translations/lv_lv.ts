@@ -174,15 +174,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuāla masāža</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paši virziet sprauslas tur, kur jums patīk.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished">Jūsu ķermeņa izmēri</translation>
+        <translation>Jūsu ķermeņa izmēri</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klīnika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>ASV versija</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Vadības panelis</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Programmatūras versija</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Ierīces variants</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Kontrolsumma</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Darba stundas kopā</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atiestatīt</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Atvērt</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -573,7 +620,7 @@
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation>Temperatūra:</translation>
+        <translation>temperatūra:</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
@@ -582,6 +629,25 @@
     <message>
         <source>Metrisch (cm, °C)</source>
         <translation>Metriskā (cm, °C)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Apgaismojums</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Gaismas programma</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Krāsainās gaismas intensitāte</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Beauty Light intensitāte</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulsējošs</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>neaktīvs</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktīvs</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>savienots</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Atskaņo</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Tīkls un Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth ieslēgts</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetooth statuss</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth ierīces nosaukums</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Mainīt</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Vadības paneļa kopnes adrese</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1450,8 @@
         <translation>Ātrā palaišana sākuma ekrānā</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Tikai bez maksājuma, NFC atlikuma un PIN koda</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Tikai ar bezmaksas piekļuvi</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1700,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Atiestatīt</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Visi parametri</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Rūpnīcas iestatījumi, ierīce tiek restartēta.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Darba stundas kopš pēdējās apkopes</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Iestatīt uz 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Iestatīt darba stundas kopš pēdējās apkopes uz 0?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1739,37 @@
     <message>
         <source>Weiter</source>
         <translation>Tālāk</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klīnika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>ASV versija</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individuāls</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Ekrāns</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Pagriezt ekrānu par 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Krāsu shēma</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2262,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Britu (collas, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Failu nav</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>SD kartes video un attēli</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Attēli</translation>
     </message>
 </context>
 <context>

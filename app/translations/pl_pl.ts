@@ -174,15 +174,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaż indywidualny</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę samodzielnie prowadzić dysze tam, gdzie to przyjemne.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished">Wymiary ciała</translation>
+        <translation>Wymiary ciała</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -418,6 +418,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Wersja USA</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Panel obsługi</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Wariant urządzenia</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Suma kontrolna</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Łączne godziny pracy</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -573,7 +620,7 @@
     </message>
     <message>
         <source>Temperaturen in</source>
-        <translation>Temperatury w</translation>
+        <translation>temperatury w</translation>
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
@@ -582,6 +629,25 @@
     <message>
         <source>Metrisch (cm, °C)</source>
         <translation>Metryczny (cm, °C)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Program świetlny</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensywność światła kolorowego</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensywność Beauty Light</translation>
     </message>
 </context>
 <context>
@@ -833,6 +899,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulsacyjny</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>nieaktywny</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktywny</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>połączony</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Sieć i Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth włączony</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Stan Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nazwa urządzenia Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Adres magistrali panelu obsługi</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1450,8 @@
         <translation>Szybki start na ekranie startowym</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Tylko bez płatności, saldo NFC i kodu PIN</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Tylko przy bezpłatnym dostępie</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1700,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Wszystkie parametry</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Ustawienia fabryczne, urządzenie uruchomi się ponownie.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Godziny pracy od ostatniego serwisu</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Wyzerować godziny pracy od ostatniego serwisu?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1739,37 @@
     <message>
         <source>Weiter</source>
         <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinika</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Wersja USA</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Indywidualny</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Obróć ekran o 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Schemat kolorów</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2262,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperialny (cal, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Brak plików</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Filmy i zdjęcia z karty SD</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Zdjęcia</translation>
     </message>
 </context>
 <context>
