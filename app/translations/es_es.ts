@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation>Servicio de atención al cliente</translation>
+        <translation>Atención al cliente</translation>
     </message>
     <message>
         <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Bisher gewählt:</source>
-        <translation>Seleccionado hasta ahora:</translation>
+        <translation>Selección actual:</translation>
     </message>
     <message>
         <source>Löschen</source>

@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Software-ID</source>
-        <translation>Programinės įrangos ID</translation>
+        <translation>Programos ID</translation>
     </message>
     <message>
         <source>Version</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Kreis-Massage</source>
-        <translation>Apskritiminis masažas</translation>
+        <translation>Sukamasis masažas</translation>
     </message>
     <message>
         <source>Streich-Massage</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation>Demonstracinis režimas</translation>
+        <translation>Demo režimas</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>

@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation>Demonstrācijas režīms</translation>
+        <translation>Demo režīms</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
