@@ -113,13 +113,13 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.86)
         border.width: 1
         border.color: StyleController.buttonBorderColor
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-            NumberAnimation { to: 0.55; duration: 1400; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1.0; duration: 1400; easing.type: Easing.InOutSine }
-        }
         Text {
             id: touchText
+            SequentialAnimation on opacity {
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.5; duration: 1400; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1.0; duration: 1400; easing.type: Easing.InOutSine }
+            }
             anchors.centerIn: parent
             text: languageController.emptyString + qsTr("Bitte berühren Sie den Bildschirm")
             color: StyleController.textColor1

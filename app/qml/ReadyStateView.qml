@@ -211,7 +211,7 @@ Item {
                         anchors.topMargin: 16
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        anchors.margins: 14
+                        anchors.margins: 8
                         text: languageController.emptyString + massageController.convertBodyArea(tile.code)
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
@@ -221,6 +221,9 @@ Item {
                         font.family: "Roboto Condensed"
                         font.pixelSize: 24
                         font.bold: true
+                        // Long clinic names ("… Massageprogramm") shrink rather than elide.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 20
                     }
                     Text {
                         anchors.top: name.bottom
