@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Skulderbredde</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Aktuelle advarsler</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Enhedsinfo</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Softwarelicenser</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Fejlhistorik</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Fejl på enheden</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Forkert PIN-kode</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minut(ter)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(er)</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(er)</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minut(ter)</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Slet</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Slet</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Driftstimer</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Eget program</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Skulderbredde</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Massagetid</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Betjeningsvejledning</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minut(ter)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(er)</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Smal (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Mellem (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Bred (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Skulderbredde</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Serviceindstillinger</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Kontrolsum for den installerede software:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Softwarelicenser</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>Ingen licenstekster installeret</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>minutter</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Stemmevejledning</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Nulstil</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,40 @@
     </message>
 </context>
 <context>
+    <name>ChipPayReadyStateView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation>Custom massage</translation>
+    </message>
+    <message>
+        <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
+        <translation>Guide the nozzles yourself to where it feels good.</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Your body measurements</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Body height</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Shoulder width</translation>
+    </message>
+</context>
+<context>
+    <name>CleanDeviceView</name>
+    <message>
+        <source>Bitte reinigen Sie die Liege.</source>
+        <translation>Please clean the lounger.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorLightIntensityPopup</name>
     <message>
         <source>Intensität ändern ...</source>
@@ -251,6 +285,29 @@
     </message>
 </context>
 <context>
+    <name>CurrentWarningsView</name>
+    <message>
+        <source>IIC bus timeout</source>
+        <translation>IIC bus timeout</translation>
+    </message>
+    <message>
+        <source>Frequency converter connection</source>
+        <translation>Frequency converter connection</translation>
+    </message>
+    <message>
+        <source>Aktuelle Warnungen</source>
+        <translation>Current warnings</translation>
+    </message>
+    <message>
+        <source>Keine Warnungen vorhanden.</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message>
+        <source>Warnungen zurücksetzen</source>
+        <translation>Reset warnings</translation>
+    </message>
+</context>
+<context>
     <name>DeviceController</name>
     <message>
         <source>LANGUAGE VERSION</source>
@@ -326,6 +383,41 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoCustomerServiceView</name>
+    <message>
+        <source>Geräte-Info</source>
+        <translation>Device info</translation>
+    </message>
+    <message>
+        <source>Platine (Adresse)</source>
+        <translation>Board (address)</translation>
+    </message>
+    <message>
+        <source>Busstatus</source>
+        <translation>Bus status</translation>
+    </message>
+    <message>
+        <source>Software-ID</source>
+        <translation>Software ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kundendienst</source>
+        <translation>Customer service</translation>
+    </message>
+    <message>
+        <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
+        <translation>vanto Service · Phone +49 (0)000 000000 · service@example.com</translation>
+    </message>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Software licences</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -340,10 +432,64 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryView</name>
+    <message>
+        <source>Fehlerhistorie</source>
+        <translation>Error history</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Gerätestatus</source>
+        <translation>Device state</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Keine Einträge vorhanden.</source>
+        <translation>No entries.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>Gerätestörung</source>
         <translation>Device fault</translation>
+    </message>
+</context>
+<context>
+    <name>FinishMassageEarlyPopup</name>
+    <message>
+        <source>Massage vorzeitig beenden</source>
+        <translation>End massage early</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation>Do you really want to end your massage now?</translation>
     </message>
 </context>
 <context>
@@ -459,6 +605,33 @@
     <message>
         <source>Falscher PIN-Code</source>
         <translation>Incorrect PIN code</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>So starten Sie Ihre Massage:</source>
+        <translation>How to start your massage:</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich bequem auf die Liege.</source>
+        <translation>Lie down comfortably on the lounger.</translation>
+    </message>
+    <message>
+        <source>Berühren Sie den Bildschirm.</source>
+        <translation>Touch the screen.</translation>
+    </message>
+    <message>
+        <source>Wählen und starten Sie Ihre Massage.</source>
+        <translation>Choose and start your massage.</translation>
+    </message>
+    <message>
+        <source>Bitte berühren Sie den Bildschirm</source>
+        <translation>Please touch the screen</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Quick start</translation>
     </message>
 </context>
 <context>
@@ -686,6 +859,76 @@
     </message>
 </context>
 <context>
+    <name>NfcCreditRechargePopup</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(s)</translation>
+    </message>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Recharge credit</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Halten Sie die Karte an den Kartenleser ...</source>
+        <translation>Hold the card to the card reader ...</translation>
+    </message>
+    <message>
+        <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
+        <translation>Writing the card. Please do not remove it ...</translation>
+    </message>
+    <message>
+        <source>Neues Guthaben:</source>
+        <translation>New credit:</translation>
+    </message>
+    <message>
+        <source>bisher:</source>
+        <translation>so far:</translation>
+    </message>
+</context>
+<context>
+    <name>NfcCreditSetCreditPopup</name>
+    <message>
+        <source>Guthaben aufladen</source>
+        <translation>Recharge credit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Guthaben in</source>
+        <translation>Credit in</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(s)</translation>
+    </message>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Bisher gewählt:</source>
+        <translation>Chosen so far:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>NfcPayPopup</name>
     <message>
         <source>NFC-Karte vor den Kartenleser...</source>
@@ -749,6 +992,49 @@
     <message>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHoursView</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Betriebszeiten</source>
+        <translation>Operating hours</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Total operating hours</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Operating hours since the last service</translation>
+    </message>
+    <message>
+        <source>Wartung erledigt</source>
+        <translation>Service done</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeiten</source>
+        <translation>Run-on times</translation>
+    </message>
+    <message>
+        <source>Nachlauf Kühlventil</source>
+        <translation>Cooling valve run-on</translation>
+    </message>
+    <message>
+        <source>Nachlauf Umgebungslicht</source>
+        <translation>Ambient light run-on</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Set the operating hours since the last service to 0?</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1308,270 @@
     </message>
 </context>
 <context>
+    <name>QuickstartButtonConfigPopup</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Not assigned</translation>
+    </message>
+    <message>
+        <source>Massageprogramm auswählen</source>
+        <translation>Select massage programme</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QuickstartButtonsView</name>
+    <message>
+        <source>Nicht belegt</source>
+        <translation>Not assigned</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
+        <translation>Tap a button to choose its massage programme. Drag it to another place to change the order.</translation>
+    </message>
+    <message>
+        <source>Platz</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Schnellstart auf dem Startbildschirm</source>
+        <translation>Quick start on the start screen</translation>
+    </message>
+    <message>
+        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <translation>Only without payment, NFC credit and PIN code</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyStateView</name>
+    <message>
+        <source>Lockert Nacken und Schultern</source>
+        <translation>Loosens neck and shoulders</translation>
+    </message>
+    <message>
+        <source>Entspannt den unteren Rücken</source>
+        <translation>Relaxes the lower back</translation>
+    </message>
+    <message>
+        <source>Belebt müde Beine</source>
+        <translation>Revives tired legs</translation>
+    </message>
+    <message>
+        <source>Wohltuend vom Nacken bis zu den Füßen</source>
+        <translation>Soothing from neck to feet</translation>
+    </message>
+    <message>
+        <source>Löst Verspannungen im Rücken</source>
+        <translation>Releases tension in the back</translation>
+    </message>
+    <message>
+        <source>Massiert gezielt eine Stelle</source>
+        <translation>Massages one spot</translation>
+    </message>
+    <message>
+        <source>Regt die Durchblutung der Beine an</source>
+        <translation>Stimulates circulation in the legs</translation>
+    </message>
+    <message>
+        <source>Kräftigt und lockert den Rücken</source>
+        <translation>Strengthens and loosens the back</translation>
+    </message>
+    <message>
+        <source>Sanfte Wellen für Körper und Geist</source>
+        <translation>Gentle waves for body and mind</translation>
+    </message>
+    <message>
+        <source>Kräftig für Schultern und Nacken</source>
+        <translation>Strong for shoulders and neck</translation>
+    </message>
+    <message>
+        <source>Belebt und erfrischt</source>
+        <translation>Revives and refreshes</translation>
+    </message>
+    <message>
+        <source>Sanfte Massage entlang der Lymphbahnen</source>
+        <translation>Gentle massage along the lymph vessels</translation>
+    </message>
+    <message>
+        <source>Punktgenaue Massage in festen Schritten</source>
+        <translation>Precise massage in fixed steps</translation>
+    </message>
+    <message>
+        <source>Schultermassage starten?</source>
+        <translation>Start shoulder massage?</translation>
+    </message>
+    <message>
+        <source>Lendenmassage starten?</source>
+        <translation>Start lumbar massage?</translation>
+    </message>
+    <message>
+        <source>Beinmassage starten?</source>
+        <translation>Start leg massage?</translation>
+    </message>
+    <message>
+        <source>Ganzkörpermassage starten?</source>
+        <translation>Start full body massage?</translation>
+    </message>
+    <message>
+        <source>Rückenmassage starten?</source>
+        <translation>Start back massage?</translation>
+    </message>
+    <message>
+        <source>Punktmassage starten?</source>
+        <translation>Start point massage?</translation>
+    </message>
+    <message>
+        <source>Beine Massageprogramm starten?</source>
+        <translation>Start leg massage programme?</translation>
+    </message>
+    <message>
+        <source>Fitte Beine starten?</source>
+        <translation>Start Fit Legs?</translation>
+    </message>
+    <message>
+        <source>Rücken Massageprogramm starten?</source>
+        <translation>Start back massage programme?</translation>
+    </message>
+    <message>
+        <source>Gesunder Rücken starten?</source>
+        <translation>Start Healthy Back?</translation>
+    </message>
+    <message>
+        <source>Ganzkörper Massageprogramm starten?</source>
+        <translation>Start full body massage programme?</translation>
+    </message>
+    <message>
+        <source>Pure Entspannung starten?</source>
+        <translation>Start Pure Relaxation?</translation>
+    </message>
+    <message>
+        <source>Schulter Massageprogramm starten?</source>
+        <translation>Start shoulder massage programme?</translation>
+    </message>
+    <message>
+        <source>Starke Schultern starten?</source>
+        <translation>Start Strong Shoulders?</translation>
+    </message>
+    <message>
+        <source>Massage starten?</source>
+        <translation>Start massage?</translation>
+    </message>
+    <message>
+        <source>Muntermacher starten?</source>
+        <translation>Start Perk Up?</translation>
+    </message>
+    <message>
+        <source>%1 starten?</source>
+        <translation>Start %1?</translation>
+    </message>
+    <message>
+        <source>Eigene Massage starten?</source>
+        <translation>Start own massage?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Ihre Massage</source>
+        <translation>Choose your massage</translation>
+    </message>
+    <message>
+        <source>Kein Massageprogramm eingerichtet.</source>
+        <translation>No massage programme set up.</translation>
+    </message>
+    <message>
+        <source>Eigenes Programm</source>
+        <translation>Own programme</translation>
+    </message>
+    <message>
+        <source>Tippen Sie auf ein Programm, um es zu starten.</source>
+        <translation>Tap a programme to start it.</translation>
+    </message>
+    <message>
+        <source>Von Ihrer Karte geladen</source>
+        <translation>Loaded from your card</translation>
+    </message>
+    <message>
+        <source>Ihre Körpermaße</source>
+        <translation>Your body measurements</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Body height</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Shoulder width</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Massage time</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Bedienungshinweise</source>
+        <translation>Instructions</translation>
+    </message>
+</context>
+<context>
+    <name>RechargeCreditView</name>
+    <message>
+        <source>Minute(n)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>Session(s)</source>
+        <translation>Session(s)</translation>
+    </message>
+    <message>
+        <source>Schmal (S)</source>
+        <translation>Narrow (S)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Medium (M)</translation>
+    </message>
+    <message>
+        <source>Breit (L)</source>
+        <translation>Wide (L)</translation>
+    </message>
+    <message>
+        <source>Guthaben</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Wird beim Beschreiben auf die Karte gesetzt</source>
+        <translation>Set on the card when it is written</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Body height</translation>
+    </message>
+    <message>
+        <source>Wert antippen, um ihn einzugeben</source>
+        <translation>Tap a value to enter it</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Shoulder width</translation>
+    </message>
+    <message>
+        <source>Karte beschreiben</source>
+        <translation>Write card</translation>
+    </message>
+    <message>
+        <source>Karte beschrieben:</source>
+        <translation>Card written:</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1041,6 +1591,64 @@
     </message>
 </context>
 <context>
+    <name>SaveSessionView</name>
+    <message>
+        <source>Ihre Massage ist beendet.</source>
+        <translation>Your massage has ended.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
+        <translation>Thank you! Please get up slowly.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceEngineeringView</name>
+    <message>
+        <source>Servicetechnik-Einstellungen</source>
+        <translation>Service settings</translation>
+    </message>
+    <message>
+        <source>Manuelle Sitzung</source>
+        <translation>Manual session</translation>
+    </message>
+    <message>
+        <source>Düsen von Hand in Position fahren.</source>
+        <translation>Move the nozzles into position by hand.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Software-Update von SD-Karte</source>
+        <translation>Software update from SD card</translation>
+    </message>
+    <message>
+        <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
+        <translation>The panel program is replaced, then the device restarts.</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Status des Updates</source>
+        <translation>Update status</translation>
+    </message>
+    <message>
+        <source>Prüfsumme der Software</source>
+        <translation>Software checksum</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettings</name>
     <message>
         <source>Massage</source>
@@ -1057,6 +1665,53 @@
     <message>
         <source>Wellness</source>
         <translation>Wellness</translation>
+    </message>
+</context>
+<context>
+    <name>SessionView</name>
+    <message>
+        <source>Restzeit</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Massage unterbrochen...</source>
+        <translation>Massage paused...</translation>
+    </message>
+    <message>
+        <source>Massage läuft ...</source>
+        <translation>Massage running ...</translation>
+    </message>
+    <message>
+        <source>Düsenposition</source>
+        <translation>Nozzle position</translation>
+    </message>
+    <message>
+        <source>Kopf bis Fuß</source>
+        <translation>Head to toe</translation>
+    </message>
+    <message>
+        <source>Links außen</source>
+        <translation>Far left</translation>
+    </message>
+    <message>
+        <source>Rechts außen</source>
+        <translation>Far right</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1776,21 @@
     </message>
 </context>
 <context>
+    <name>SetupSessionView</name>
+    <message>
+        <source>Bitte nehmen Sie die Liegeposition ein.</source>
+        <translation>Please lie down in position.</translation>
+    </message>
+    <message>
+        <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
+        <translation>Lie on your back with your head on the headrest.</translation>
+    </message>
+    <message>
+        <source>Massage starten</source>
+        <translation>Start massage</translation>
+    </message>
+</context>
+<context>
     <name>ShoulderWidthItem</name>
     <message>
         <source>Schulterbreite</source>
@@ -1140,6 +1810,25 @@
     <message>
         <source>Prüfsumme der installierten Software:</source>
         <translation>Checksum of the installed software:</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicenseInfoView</name>
+    <message>
+        <source>Softwarelizenzen</source>
+        <translation>Software licences</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Datei(en)</source>
+        <translation>File(s)</translation>
+    </message>
+    <message>
+        <source>Keine Lizenztexte installiert</source>
+        <translation>No licence texts installed</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1949,133 @@
     <message>
         <source>Minuten</source>
         <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupView</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LED-Spa aktiviert</source>
+        <translation>LED spa activated</translation>
+    </message>
+    <message>
+        <source>Button Massage-Einstellungen</source>
+        <translation>Massage settings button</translation>
+    </message>
+    <message>
+        <source>Individueller Massagestil</source>
+        <translation>Custom massage style</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung per Tastenfeld</source>
+        <translation>Time setting by keypad</translation>
+    </message>
+    <message>
+        <source>Zeiteinstellung</source>
+        <translation>Time setting</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung nach Sitzung speichern</source>
+        <translation>Save recording after session</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung laden</source>
+        <translation>Load recording</translation>
+    </message>
+    <message>
+        <source>Audio aktiv</source>
+        <translation>Audio active</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth active</translation>
+    </message>
+    <message>
+        <source>Zoll und Fahrenheit</source>
+        <translation>Inches and Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tastensperre</source>
+        <translation>Key lock</translation>
+    </message>
+    <message>
+        <source>Grundstellung nach Sitzung</source>
+        <translation>Home position after session</translation>
+    </message>
+    <message>
+        <source>NFC-Karten initialisieren</source>
+        <translation>Initialise NFC cards</translation>
+    </message>
+    <message>
+        <source>Bildschirm drehen</source>
+        <translation>Rotate screen</translation>
+    </message>
+    <message>
+        <source>Wassermischer</source>
+        <translation>Water mixer</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung nach Temperatur</source>
+        <translation>Pressure limit by temperature</translation>
+    </message>
+    <message>
+        <source>Sprachführung</source>
+        <translation>Voice guide</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demo mode</translation>
+    </message>
+    <message>
+        <source>Gerät reinigen nach Sitzung</source>
+        <translation>Clean device after session</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <translation>Quick start</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Einstellschalter</source>
+        <translation>Set-up switches</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Gast</source>
+        <translation>Login time-out guest</translation>
+    </message>
+    <message>
+        <source>Anmelde-Timeout Einstellungen</source>
+        <translation>Login time-out settings</translation>
+    </message>
+    <message>
+        <source>Soll-Wassertemperatur</source>
+        <translation>Set water temperature</translation>
+    </message>
+    <message>
+        <source>Druckbegrenzung ab Temperatur</source>
+        <translation>Pressure limit from temperature</translation>
+    </message>
+    <message>
+        <source>Absenkung der Druckbegrenzung</source>
+        <translation>Pressure limiter lowering</translation>
+    </message>
+    <message>
+        <source>System zurücksetzen</source>
+        <translation>Reset system</translation>
+    </message>
+    <message>
+        <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
+        <translation>All parameters return to their factory settings.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>
