@@ -11,7 +11,8 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Ordner auswählen ...")
     okText: languageController.emptyString + qsTr("OK")
     showCancel: false
-    bodyHeight: 400
+    // As high as the list (at most ten folders), within the window.
+    bodyHeight: Math.max(200, Math.min(440, list.count * 74 + 48))
     onOkClicked: close()
 
     ListView {
