@@ -1,3 +1,4 @@
+#include "rimoservicenotifier.h"
 #include "rimotelegrambroker.h"
 #include "rimousbhandler.h"
 
@@ -8,5 +9,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     rimoTelegramBroker broker;
     rimoUsbHandler::instance();
+    // Listening and relaying from here on.
+    rimoServiceNotifier notifier;
+    notifier.ready();
     return app.exec();
 }

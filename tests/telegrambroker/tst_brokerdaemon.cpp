@@ -18,6 +18,8 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using Keys = QMap<QString, QString>;
 using Paragraphs = QMap<quint16, uchar>;
@@ -770,6 +772,50 @@ private slots:
         }
         QVERIFY2(longest < 1200, qPrintable(QString::number(longest)));
         QVERIFY(m_broker->isRunning());
+    }
+
+    // Under systemd (Type=notify): READY=1 once the daemon listens, then
+    // keep-alives from its event loop at half the watchdog period.
+    void notifiesReadinessAndKeepsAlive()
+    {
+#ifndef BROKER_HAS_SYSTEMD
+        QSKIP("built without libsystemd");
+#else
+        const QByteArray path = QFile::encodeName(QDir::tempPath() + "/notify.sock");
+        const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, path.constData(), sizeof addr.sun_path);
+        ::unlink(path.constData());
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+        qputenv("NOTIFY_SOCKET", path);
+        qputenv("WATCHDOG_USEC", "200000");
+        const bool started = startSystem(0, {});
+        qunsetenv("NOTIFY_SOCKET");
+        qunsetenv("WATCHDOG_USEC");
+        QVERIFY(started);
+
+        QList<QByteArray> messages;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000) {
+            char buffer[256];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                messages << QByteArray(buffer, int(n));
+            } else {
+                QTest::qWait(10);
+            }
+        }
+        ::close(fd);
+        QVERIFY2(!messages.isEmpty(), "no notification");
+        QCOMPARE(messages.first(), QByteArray("READY=1"));
+        // 1 s at one keep-alive per 100 ms.
+        const int keepAlives = messages.count("WATCHDOG=1");
+        QVERIFY2(keepAlives >= 5 && keepAlives <= 12, qPrintable(QString::number(keepAlives)));
+        QVERIFY(m_broker->log().contains("watchdog keep-alive every 100 ms"));
+#endif
     }
 };
 
