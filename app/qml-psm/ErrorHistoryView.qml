@@ -57,7 +57,7 @@ Rectangle {
         clip: true
         model: errorHistoryModel
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: Rectangle {
             objectName: "historyEntry" + model.slot
             width: list.width

@@ -28,7 +28,7 @@ Rectangle {
             model: choice.values.length
             CustomButton {
                 objectName: choice.namePrefix + choice.values[index]
-                implicitWidth: Math.max(100, implicitWidth)
+                width: 126
                 text: choice.labels[index]
                 checked: choice.current !== undefined && Number(choice.current) === choice.values[index]
                 onClicked: choice.chosen(choice.values[index])
@@ -49,7 +49,7 @@ Rectangle {
         }
         SetupFormRow {
             width: parent.width
-            labelWidth: width * 0.25
+            labelWidth: width * 0.22
             text: languageController.emptyString + qsTr("Farblichtprogramm")
             Choice {
                 namePrefix: "lightMode"

@@ -29,6 +29,7 @@ Item {
         function onSelectedToolComponentChanged() {
             view.showingText = true
             textFlick.contentY = 0
+            textFlick.contentX = 0
         }
     }
 
@@ -125,15 +126,18 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 12
                 clip: true
+                // Licence texts keep their own line breaks (the headers are
+                // 110 columns wide): long lines scroll sideways.
                 contentHeight: licenseText.height
+                contentWidth: Math.max(width - 16, licenseText.implicitWidth)
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
                 Text {
                     id: licenseText
                     objectName: "licenseText"
-                    width: textFlick.width - 16
                     text: softwareLicenseInfoController.formatedLicenseText
-                    wrapMode: Text.WrapAnywhere
+                    wrapMode: Text.NoWrap
                     font.family: "DejaVu Sans Mono"
                     font.pixelSize: 20
                     color: StyleController.textColor1
