@@ -6,8 +6,9 @@ import "../helper/ParamLogic.js" as ParamLogic
 // Body area of the running massage: a tap writes it at once, the mark follows
 // what the control unit reports. "Position halten" holds the nozzles where
 // they are (body area POINT) and gives the remembered area back when
-// switched off. With `defaultArea` the pop-up edits the stored default
-// instead (BodyAreaDefPopup).
+// switched off. While a background program runs it is the program that
+// massages: no area is marked, and choosing one ends the program first. With
+// `defaultArea` the pop-up edits the stored default instead (BodyAreaDefPopup).
 CustomPopup {
     id: popup
     objectName: "bodyAreaPopup"
@@ -18,6 +19,10 @@ CustomPopup {
         var v = defaultArea ? record.def : record.value
         return ParamLogic.isMarker(v) ? -1 : Number(v)
     }
+    readonly property bool programRunning: {
+        var p = massageController.backgroundProgram.value
+        return !defaultArea && !ParamLogic.isMarker(p) && Number(p) !== EnumProviderClass.PROGRAM_OFF
+    }
     readonly property var areas: [
         { "area": EnumProviderClass.TOTALBODY, "icon": "area_full_body.svg" },
         { "area": EnumProviderClass.UPPERBODY, "icon": "area_back.svg" },
@@ -26,10 +31,13 @@ CustomPopup {
         { "area": EnumProviderClass.LOWERBODY, "icon": "area_legs.svg" }]
 
     function choose(area) {
-        if (defaultArea)
+        if (defaultArea) {
             massageController.setBodyAreaDef(area)
-        else
-            massageController.setBodyArea(area)
+            return
+        }
+        if (programRunning)
+            massageController.setBackgroundProgram(EnumProviderClass.PROGRAM_OFF)
+        massageController.setBodyArea(area)
     }
 
     title: languageController.emptyString + qsTr("Massageprogramm ändern")
@@ -54,7 +62,7 @@ CustomPopup {
                     height: 190
                     text: languageController.emptyString + massageController.convertBodyArea(modelData.area)
                     imageSource: "qrc:/media/" + StyleController.iconSet + "icons/" + modelData.icon
-                    checked: popup.shown === modelData.area
+                    checked: !popup.programRunning && popup.shown === modelData.area
                     onClicked: popup.choose(modelData.area)
                 }
             }
@@ -63,6 +71,7 @@ CustomPopup {
             objectName: "holdPositionCheckBox"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !popup.defaultArea
+            enabled: !popup.programRunning
             text: languageController.emptyString + qsTr("Position halten")
             checked: massageController.holdPositionActive
             onToggled: {

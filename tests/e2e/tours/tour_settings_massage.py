@@ -1,7 +1,8 @@
 """Session settings, massage: the nozzle pressure dragged across its slider
 writes once (the settled value, not one per pixel); the body area changed
 through its pop-up, held with "Position halten" and given back; the body
-size pop-up and a shoulder width from the user section."""
+size pop-up and a shoulder width from the user section; an area chosen
+while a background program runs ends the program first."""
 from driver import Panel
 
 PRESSURE, AREA = 10000, 10004
@@ -62,3 +63,20 @@ with Panel(appliance=1) as p:
     p.click(name="shoulderWidthL")
     p.expect_sent(cmd=0xA9, param=10031, value=170, count=1)
     p.wait_for("checked", True, scope="shoulderWidthL")
+
+    # While a background program runs, no area is marked; choosing one ends
+    # the program first, then writes the area.
+    p.sim("param 10048 value=1")
+    p.wait_for("massageController.backgroundProgram.value", 1)
+    p.click(name="accordionHeader0")
+    p.expect_visible("Fitte Beine", within="bodyAreaRow")
+    p.click(name="bodyAreaRow")
+    p.wait_for_popup("bodyAreaPopup")
+    p.wait_for("checked", False, scope="bodyArea5")
+    p.mark()
+    p.click("Bein-Massage", within="bodyAreaPopup")
+    p.expect_sent(cmd=0xA9, param=10048, value=0)
+    p.expect_sent(cmd=0xA9, param=AREA, value=3, message2=1)
+    p.wait_for("checked", True, scope="bodyArea3")
+    p.click("OK", within="bodyAreaPopup")
+    p.expect_visible("Bein-Massage", within="bodyAreaRow")
