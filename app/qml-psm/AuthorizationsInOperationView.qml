@@ -37,6 +37,8 @@ Item {
                 width: form.width
                 text: modelData.text
                 hint: modelData.hint
+                labelWidth: width * 0.55
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/" + (modelData.session ? "pin" : "settings") + ".svg"
                 Row {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -68,6 +70,15 @@ Item {
                 }
             }
         }
+    }
+
+    SetupNote {
+        id: footNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 32
+        text: languageController.emptyString + qsTr("Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.")
     }
 
     SetCodesPopup { id: setCodesPopup }

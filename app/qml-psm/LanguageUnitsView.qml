@@ -53,7 +53,11 @@ Item {
     }
 
     Flickable {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footNote.top
+        anchors.bottomMargin: 16
         contentHeight: form.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -67,6 +71,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Standardsprache")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/language.svg"
                 hint: languageController.emptyString + qsTr("Nach jeder Massage wieder eingestellt")
                 CustomButton {
                     objectName: "defaultLanguageButton"
@@ -86,6 +91,7 @@ Item {
                 width: form.width
                 height: Math.max(120, guestText.implicitHeight + 40)
                 text: languageController.emptyString + qsTr("Sprachen für Gäste")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/person.svg"
                 hint: languageController.emptyString + qsTr("Auswahl über die Flagge im Kopf")
                 Row {
                     anchors.right: parent.right
@@ -112,6 +118,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Einheitensystem")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/settings.svg"
                 hint: languageController.emptyString + qsTr("Längen in") + " " + (view.imperial, deviceController.getUnitOfLength())
                       + ", " + languageController.emptyString + qsTr("Temperaturen in") + " "
                       + (view.imperial, deviceController.getUnitOfTemperatureScale())
@@ -127,6 +134,15 @@ Item {
                 }
             }
         }
+    }
+
+    SetupNote {
+        id: footNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 32
+        text: languageController.emptyString + qsTr("Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.")
     }
 
     SetLanguagePopup { id: setLanguagePopup }

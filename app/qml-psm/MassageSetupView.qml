@@ -53,7 +53,11 @@ Item {
     }
 
     Flickable {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footNote.top
+        anchors.bottomMargin: 16
         contentHeight: form.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -67,6 +71,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Körperbereich bei Massagestart")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/massage.svg"
                 hint: languageController.emptyString + qsTr("Voreinstellung für jede neue Massage")
                 CustomButton {
                     objectName: "bodyAreaDefButton"
@@ -82,6 +87,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Düsengeschwindigkeit bei Massagestart")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
                 hint: languageController.emptyString + qsTr("Voreinstellung für jede neue Massage")
                 HorizontalCustomSpinBox {
                     objectName: "nozzleSpeedDefSpin"
@@ -99,6 +105,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Schulterbreite bei Massagestart")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/shoulder_width.svg"
                 hint: languageController.emptyString + qsTr("Voreinstellung für jede neue Massage")
                 Row {
                     anchors.right: parent.right
@@ -123,6 +130,15 @@ Item {
                 }
             }
         }
+    }
+
+    SetupNote {
+        id: footNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 32
+        text: languageController.emptyString + qsTr("Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.")
     }
 
     BodyAreaDefPopup { id: bodyAreaDefPopup }

@@ -55,6 +55,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Maximale Massagezeit")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/timer.svg"
                 hint: languageController.emptyString + qsTr("Längste Zeit, die ein Gast wählen kann")
                 HorizontalCustomSpinBox {
                     objectName: "maxMassageTimeSpin"
@@ -74,6 +75,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Gesperrte Massagezeit")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/key_lock.svg"
                 hint: languageController.emptyString + qsTr("Feste Massagezeit, wenn der Gast sie nicht einstellt")
                 HorizontalCustomSpinBox {
                     objectName: "lockedMassageTimeSpin"
@@ -93,6 +95,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Pausenfunktion")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/pause_session.svg"
                 hint: languageController.emptyString + qsTr("Der Gast kann die Massage unterbrechen")
                 CustomToggleButton {
                     objectName: "pauseModeToggle"
@@ -108,6 +111,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Zeiteinstellung durch den Gast")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/person.svg"
                 hint: languageController.emptyString + qsTr("Sonst gilt die gesperrte Massagezeit")
                 CustomToggleButton {
                     objectName: "timeSettingToggle"
@@ -124,6 +128,7 @@ Item {
                 height: 200
                 labelWidth: width * 0.3
                 text: languageController.emptyString + qsTr("Gerätezugang")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/coin.svg"
                 hint: languageController.emptyString + qsTr("Wie eine Massage freigegeben wird")
                 Grid {
                     anchors.right: parent.right

@@ -179,6 +179,7 @@ Item {
             width: parent.width
             text: languageController.emptyString + qsTr("Schnellstart auf dem Startbildschirm")
             hint: languageController.emptyString + qsTr("Nur bei freiem Gerätezugang")
+            iconSource: "qrc:/media/" + StyleController.iconSet + "icons/play.svg"
             CustomToggleButton {
                 objectName: "quickStartToggle"
                 anchors.right: parent.right

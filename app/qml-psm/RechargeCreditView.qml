@@ -75,7 +75,11 @@ Item {
     }
 
     Flickable {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footNote.top
+        anchors.bottomMargin: 16
         contentHeight: form.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -89,6 +93,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Guthaben")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nfc_card.svg"
                 hint: languageController.emptyString + qsTr("Wird beim Beschreiben auf die Karte gesetzt")
                 Row {
                     anchors.right: parent.right
@@ -112,6 +117,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Körpergröße")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/body_size.svg"
                 hint: languageController.emptyString + qsTr("Wert antippen, um ihn einzugeben")
                 HorizontalCustomSpinBox {
                     objectName: "bodySizeSpin"
@@ -130,6 +136,7 @@ Item {
             SetupFormRow {
                 width: form.width
                 text: languageController.emptyString + qsTr("Schulterbreite")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/shoulder_width.svg"
                 Row {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -181,6 +188,15 @@ Item {
                 }
             }
         }
+    }
+
+    SetupNote {
+        id: footNote
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 32
+        text: languageController.emptyString + qsTr("Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.")
     }
 
     NfcCreditSetCreditPopup {
