@@ -9,6 +9,7 @@ Accordion_Item {
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
     valueText: slider.valid ? String(Math.round(slider.value)) : "–"
     contentHeight: 64
+    inline: true
 
     NozzlePressureSlider {
         id: slider

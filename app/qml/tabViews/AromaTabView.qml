@@ -38,6 +38,7 @@ Item {
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/aroma.svg"
             valueText: view.on ? String(Math.round(slider.value)) : languageController.emptyString + qsTr("Aus")
             contentHeight: 64
+            inline: true
             IndividualCustomSlider {
                 id: slider
                 objectName: "aromaLevelSlider"

@@ -58,6 +58,7 @@ Flickable {
             iconSource: view.iconPath + "volume.svg"
             valueText: Math.round(volumeSlider.value * 100 / EnumProviderClass.AUDIO_INTENSITY_MAX) + " %"
             contentHeight: 64
+            inline: true
             IndividualCustomSlider {
                 id: volumeSlider
                 objectName: "audioVolumeSlider"

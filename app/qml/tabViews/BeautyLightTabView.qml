@@ -39,6 +39,7 @@ Item {
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/light.svg"
             valueText: slider.valid ? String(Math.round(slider.value)) : "–"
             contentHeight: 64
+            inline: true
             IndividualCustomSlider {
                 id: slider
                 objectName: "beautyLightIntensitySlider"
