@@ -123,7 +123,7 @@ Flickable {
                     objectName: "audioPlayPause"
                     width: 72
                     height: 72
-                    text: languageController.emptyString + (mediaController.audioPaused ? qsTr("Abspielen") : qsTr("Pause"))
+                    text: languageController.emptyString + (mediaController.audioPaused ? qsTr("Wiedergabe fortsetzen") : qsTr("Wiedergabe anhalten"))
                     iconSource: view.iconPath + (mediaController.audioPaused ? "play.svg" : "pause.svg")
                     onClicked: mediaController.audioPaused ? mediaController.playAudio() : mediaController.pauseAudio()
                 }
