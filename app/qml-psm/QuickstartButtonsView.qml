@@ -41,7 +41,8 @@ Item {
         deviceController.requestValues(EnumProviderClass.PARAM_QUICKSTART_BUTTON_CONFIGURATION)
         deviceController.requestValues(EnumProviderClass.PARAM_BODY_AREA)
     }
-    Component.onDestruction: quickstartButtonInfoModel.updateControllerQuickstartButtonConfig()
+    // Also when the whole menu goes (back button, time-out); not once the program is ending.
+    Component.onDestruction: if (quickstartButtonInfoModel) quickstartButtonInfoModel.updateControllerQuickstartButtonConfig()
 
     Column {
         anchors.fill: parent
