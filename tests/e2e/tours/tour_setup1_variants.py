@@ -1,7 +1,7 @@
-# ctest-timeout: 150
 """Set-up menu on the clinic and US loungers: the quick-start choice offers
 the clinic's therapy programmes instead of the wellness programmes, and a
 quick-start edit left through the header's back button is still written."""
+# ctest-timeout: 150
 from driver import Panel
 
 
