@@ -37,7 +37,7 @@ CustomPopup {
     cancelText: languageController.emptyString + qsTr("Abbrechen")
     okEnabled: valid
     width: 860
-    bodyHeight: 530
+    bodyHeight: 560
 
     onOpened: entry.clear()
     onCancelClicked: close()
@@ -50,7 +50,9 @@ CustomPopup {
     }
 
     Row {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 28
         spacing: 48
         Column {
             anchors.verticalCenter: parent.verticalCenter
