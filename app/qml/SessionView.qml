@@ -20,23 +20,27 @@ Item {
 
     // Pausing remembers what runs (a background program, else the body area
     // or the hold position) and rests the nozzles; continuing brings it back.
+    // The body area is remembered in every case: the break is a body area,
+    // so a background program alone would not end it.
     function pause() {
         var program = Number(massageController.backgroundProgram.value)
         var running = program > EnumProviderClass.PROGRAM_OFF && program !== 65535 && program !== 2147483647
+        var area = Number(massageController.bodyArea.value)
         massageController.setBackgroundProgramOldVal(running ? program : EnumProviderClass.PROGRAM_OFF)
         massageController.setHoldPositionActiveOldVal(!running && massageController.holdPositionActive)
-        if (!running && !massageController.holdPositionActive)
-            massageController.setBodyAreaOldVal(Number(massageController.bodyArea.value))
+        if (area !== EnumProviderClass.AREA_BREAK_SESSION && area !== EnumProviderClass.POINT)
+            massageController.setBodyAreaOldVal(area)
         massageController.setBodyArea(EnumProviderClass.AREA_BREAK_SESSION)
     }
     function resume() {
         var program = massageController.backgroundProgramOldVal()
-        if (program !== EnumProviderClass.PROGRAM_OFF)
-            massageController.setBackgroundProgram(program)
-        else if (massageController.holdPositionActiveOldVal())
+        if (massageController.holdPositionActiveOldVal()) {
             massageController.setBodyArea(EnumProviderClass.POINT)
-        else
+        } else {
             massageController.setBodyArea(massageController.bodyAreaOldVal())
+            if (program !== EnumProviderClass.PROGRAM_OFF)
+                massageController.setBackgroundProgram(program)
+        }
     }
 
     // Share of a motor's range (0…1), or -1 while position or range are unknown.

@@ -7,7 +7,7 @@ with Panel(appliance=1) as p:
     p.show_state(3)
     # A press on the screen itself, away from any button.
     p.mark()
-    p.click("ReadyStateView.qml")
+    p.click(name="readyTitle")
     p.expect_sent(cmd=0xA3, rcv=0x08, count=1)
     # A header button: one click, and it opens the login pop-up.
     p.mark()
