@@ -57,20 +57,20 @@
         <translation>Pista anterior</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Pista siguiente</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Reanudar reproducción</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pausar reproducción</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Guarde bien un código de ajustes nuevo: sin él, ya no se puede acceder a los ajustes.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +634,10 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Métrico (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Los clientes eligen su idioma con la bandera de la cabecera. Después de cada masaje se vuelve al idioma predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>LightingView</name>
@@ -799,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Anchura de hombros al inicio</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Estos valores se aplican al inicio de cada masaje. El cliente puede cambiarlos durante el masaje.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1690,10 @@
     <message>
         <source>Karte beschrieben:</source>
         <translation>Tarjeta grabada:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Fije el saldo, pulse «Grabar tarjeta» y acerque la tarjeta al lector hasta que aparezca el mensaje.</translation>
     </message>
 </context>
 <context>

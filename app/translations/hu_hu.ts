@@ -57,20 +57,20 @@
         <translation>Előző szám</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Lejátszás</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Szünet</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Következő szám</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Hangerő</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Lejátszás folytatása</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Lejátszás szüneteltetése</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Módosítás</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Gondosan őrizze meg az új beállítási kódot: nélküle a beállítások nem érhetők el.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +634,10 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metrikus (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>A vendégek a fejléc zászlajával választanak nyelvet. Minden masszázs után újra az alapértelmezett nyelv érvényes.</translation>
+    </message>
 </context>
 <context>
     <name>LightingView</name>
@@ -799,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Vállszélesség a masszázs indításakor</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Ezek az értékek minden masszázs elején érvényesek. A vendég masszázs közben módosíthatja őket.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1690,10 @@
     <message>
         <source>Karte beschrieben:</source>
         <translation>Kártya megírva:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Állítsa be az egyenleget, válassza a „Kártya írása” gombot, és tartsa a kártyát az olvasóhoz, amíg meg nem jelenik az üzenet.</translation>
     </message>
 </context>
 <context>

@@ -57,20 +57,20 @@
         <translation>Ankstesnis įrašas</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Groti</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauzė</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Kitas įrašas</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Garsumas</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Tęsti grojimą</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pristabdyti grojimą</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Keisti</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Naują nustatymų kodą saugokite kruopščiai: be jo nustatymai nebepasiekiami.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +634,10 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metrinė (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Svečiai kalbą pasirenka vėliavėle antraštėje. Po kiekvieno masažo vėl taikoma numatytoji kalba.</translation>
+    </message>
 </context>
 <context>
     <name>LightingView</name>
@@ -799,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Pečių plotis masažo pradžioje</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Šios vertės taikomos kiekvieno masažo pradžioje. Svečias gali jas keisti masažo metu.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1690,10 @@
     <message>
         <source>Karte beschrieben:</source>
         <translation>Kortelė įrašyta:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Nustatykite likutį, pasirinkite „Įrašyti kortelę“ ir laikykite kortelę prie skaitytuvo, kol pasirodys pranešimas.</translation>
     </message>
 </context>
 <context>

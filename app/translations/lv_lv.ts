@@ -57,20 +57,20 @@
         <translation>Iepriekšējais ieraksts</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Atskaņot</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauze</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Nākamais ieraksts</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Skaļums</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Turpināt atskaņošanu</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Apturēt atskaņošanu</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Mainīt</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Rūpīgi saglabājiet jauno iestatījumu kodu: bez tā iestatījumi vairs nav pieejami.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +634,10 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metriskā (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Viesi izvēlas valodu ar karogu galvenē. Pēc katras masāžas atkal ir spēkā noklusējuma valoda.</translation>
+    </message>
 </context>
 <context>
     <name>LightingView</name>
@@ -799,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Plecu platums masāžas sākumā</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Šīs vērtības ir spēkā katras masāžas sākumā. Viesis tās var mainīt masāžas laikā.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1690,10 @@
     <message>
         <source>Karte beschrieben:</source>
         <translation>Karte ierakstīta:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Iestatiet atlikumu, izvēlieties „Ierakstīt karti“ un turiet karti pie lasītāja, līdz parādās ziņojums.</translation>
     </message>
 </context>
 <context>

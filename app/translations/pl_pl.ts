@@ -57,20 +57,20 @@
         <translation>Poprzedni utwór</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Odtwórz</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauza</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Następny utwór</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Wznów odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Wstrzymaj odtwarzanie</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Nowy kod ustawień należy starannie przechowywać: bez niego ustawienia nie będą dostępne.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +634,10 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metryczny (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Goście wybierają język flagą w nagłówku. Po każdym masażu obowiązuje ponownie język domyślny.</translation>
+    </message>
 </context>
 <context>
     <name>LightingView</name>
@@ -799,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Szerokość barków na początku masażu</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Te wartości obowiązują na początku każdego masażu. Gość może je zmienić w trakcie masażu.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1690,10 @@
     <message>
         <source>Karte beschrieben:</source>
         <translation>Zapisano kartę:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Ustaw saldo, wybierz „Zapisz kartę” i przyłóż kartę do czytnika, aż pojawi się komunikat.</translation>
     </message>
 </context>
 <context>
