@@ -222,7 +222,7 @@ Item {
                         font.pixelSize: 24
                         font.bold: true
                         // Long clinic names ("… Massageprogramm") shrink rather than elide.
-                        fontSizeMode: Text.HorizontalFit
+                        fontSizeMode: view.clinic ? Text.HorizontalFit : Text.FixedSize
                         minimumPixelSize: 20
                     }
                     Text {
