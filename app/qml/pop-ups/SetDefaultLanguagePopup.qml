@@ -11,7 +11,10 @@ CustomPopup {
     okText: languageController.emptyString + qsTr("OK")
     showCancel: false
     width: 900
-    bodyHeight: Math.min(480, Math.max(120, flow.height + 48))
+    // A language report refills the list, which empties the rows for a frame:
+    // keep the last real height so the pop-up and its button do not jump.
+    property real listHeight: 0
+    bodyHeight: Math.min(480, Math.max(120, listHeight + 48))
     onOkClicked: close()
 
     Flickable {
@@ -24,6 +27,7 @@ CustomPopup {
             id: flow
             width: parent.width
             spacing: 16
+            onHeightChanged: if (height > 0) popup.listHeight = height
             Repeater {
                 model: languageModel
                 CustomButton {

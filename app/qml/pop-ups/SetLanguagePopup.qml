@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
 // The languages offered to guests: every language the operator may choose,
@@ -74,7 +75,9 @@ CustomPopup {
                             && languageController.convertLanguageEnum(languageEnum) !== ""
                     width: (flow.width - 2 * flow.spacing) / 3
                     height: 64
+                    // English is listed twice (GB and US): tell them apart.
                     text: languageController.emptyString + languageController.convertLanguageEnum(languageEnum)
+                          + (languageEnum === EnumProviderClass.AMERICAN ? " (US)" : "")
                     checked: userSelectable
                     onCheckedChanged: popup.countChecked()
                     onToggled: model.userSelectable = on

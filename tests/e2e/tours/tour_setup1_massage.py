@@ -107,17 +107,25 @@ with Panel(appliance=1, switches=BASE, sim_args=["--setup-code", "1234"]) as p:
     p.expect_sent(cmd=0xA9, param=10042, value=0)
     p.wait_for("massageController.pauseMode.value", 0)
 
+    # Guests set the time themselves: switch 6, the others as reported.
+    p.mark()
+    p.click(name="timeSettingToggle")
+    v = switches_write(p)
+    if v != BASE | (1 << 6):
+        raise TourError("time setting wrote switches %#x" % v)
+    p.wait_for("deviceController.switchTimeSetting", True)
+
     # Payment mode: each choice is one write of all three bits.
     p.mark()
     p.click(name="paymentPin")
     v = switches_write(p)
-    if v & (PIN | COIN | NFC) != PIN or v & ~(PIN | COIN | NFC) != BASE:
+    if v & (PIN | COIN | NFC) != PIN or v & ~(PIN | COIN | NFC) != BASE | (1 << 6):
         raise TourError("PIN code mode wrote switches %#x" % v)
     p.wait_for("deviceController.switchPinCodeEnabled", True)
     p.mark()
     p.click(name="paymentCoin")
     v = switches_write(p)
-    if v & (PIN | COIN | NFC) != COIN or v & ~(PIN | COIN | NFC) != BASE:
+    if v & (PIN | COIN | NFC) != COIN or v & ~(PIN | COIN | NFC) != BASE | (1 << 6):
         raise TourError("payment mode wrote switches %#x" % v)
     p.wait_for("deviceController.switchPayment", True)
     p.mark()
