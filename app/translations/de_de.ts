@@ -57,19 +57,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -93,6 +93,10 @@
     </message>
     <message>
         <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -418,6 +422,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -734,6 +808,10 @@
         <source>Schulterbreite bei Massagestart</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>
@@ -832,6 +910,49 @@
     </message>
     <message>
         <source>Pulsierend</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1337,7 +1458,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
+        <source>Nur bei freiem Gerätezugang</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1566,6 +1687,10 @@
         <source>Karte beschrieben:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResetPopup</name>
@@ -1587,6 +1712,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1598,6 +1750,37 @@
     </message>
     <message>
         <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2090,6 +2273,25 @@
     </message>
     <message>
         <source>Imperial (inch, °F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

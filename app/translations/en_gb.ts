@@ -57,20 +57,20 @@
         <translation>Previous track</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Next track</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Resume playback</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pause playback</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Change</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Keep a new set-up code in a safe place: without it the settings can no longer be accessed.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +422,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinic</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>US version</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Device variant</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Total operating hours</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>EffectIlluminationPopup</name>
     <message>
         <source>Effektbeleuchtung ändern ...</source>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metric (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Guests choose their language with the flag in the header. After each massage the default language applies again.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Colour light programme</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Colour light intensity</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Beauty Light intensity</translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -734,6 +808,10 @@
         <source>Schulterbreite bei Massagestart</source>
         <translation>Shoulder width at massage start</translation>
     </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>These values apply at the start of every massage. The guest can change them during the massage.</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>
@@ -833,6 +911,49 @@
     <message>
         <source>Pulsierend</source>
         <translation>Pulsating</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>not active</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Network and Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth active</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetooth status</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth device name</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Control panel bus address</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1462,8 @@
         <translation>Quick start on the start screen</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation>Only without payment, NFC credit and PIN code</translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Only with free device access</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1691,10 @@
         <source>Karte beschrieben:</source>
         <translation>Card written:</translation>
     </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Set the credit, then choose “Write card” and hold the card to the card reader until the message appears.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPopup</name>
@@ -1591,6 +1716,33 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>All parameters</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Factory settings; the device restarts.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Operating hours since the last service</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Set to 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Set the operating hours since the last service to 0?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
@@ -1603,6 +1755,37 @@
     <message>
         <source>Weiter</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinic</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>US version</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Rotate screen by 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2278,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperial (in, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>No files</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Videos and pictures on the SD card</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
     </message>
 </context>
 <context>
