@@ -57,20 +57,20 @@
         <translation>Forrige nummer</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Afspil</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Næste nummer</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Lydstyrke</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Genoptag afspilning</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Sæt afspilning på pause</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Skift</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Opbevar en ny opsætningskode omhyggeligt: uden den er der ikke længere adgang til indstillingerne.</translation>
     </message>
 </context>
 <context>
@@ -174,15 +178,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuel massage</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Styr selv dyserne derhen, hvor det gør godt.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine kropsmål</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -197,11 +201,11 @@
     <name>CleanDeviceView</name>
     <message>
         <source>Bitte reinigen Sie die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengør venligst briksen.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -288,11 +292,11 @@
     <name>CurrentWarningsView</name>
     <message>
         <source>IIC bus timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout på IIC-bus</translation>
     </message>
     <message>
         <source>Frequency converter connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelse til frekvensomformer</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
@@ -300,11 +304,11 @@
     </message>
     <message>
         <source>Keine Warnungen vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen advarsler.</translation>
     </message>
     <message>
         <source>Warnungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil advarsler</translation>
     </message>
 </context>
 <context>
@@ -390,31 +394,78 @@
     </message>
     <message>
         <source>Platine (Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printkort (adresse)</translation>
     </message>
     <message>
         <source>Busstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstatus</translation>
     </message>
     <message>
         <source>Software-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-id</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundeservice</translation>
     </message>
     <message>
         <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vanto Service · Telefon +49 (0)000 000000 · service@example.com</translation>
     </message>
     <message>
         <source>Softwarelizenzen</source>
         <translation>Softwarelicenser</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinik</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>US-version</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Betjeningspanel</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Enhedsvariant</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Kontrolsum</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Driftstimer i alt</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Åbn</translation>
     </message>
 </context>
 <context>
@@ -439,31 +490,31 @@
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Gerätestatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsstatus</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Keine Einträge vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen poster.</translation>
     </message>
 </context>
 <context>
@@ -477,7 +528,7 @@
     <name>FinishMassageEarlyPopup</name>
     <message>
         <source>Massage vorzeitig beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut massagen før tid</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -489,7 +540,7 @@
     </message>
     <message>
         <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig afslutte din massage nu?</translation>
     </message>
 </context>
 <context>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metrisk (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Gæster vælger deres sprog med flaget i toplinjen. Efter hver massage gælder standardsproget igen.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Belysning</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Farvelysprogram</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensitet farvelys</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensitet Beauty Light</translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -611,27 +685,27 @@
     <name>LoginView</name>
     <message>
         <source>So starten Sie Ihre Massage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sådan starter du din massage:</translation>
     </message>
     <message>
         <source>Legen Sie sich bequem auf die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg dig godt til rette på briksen.</translation>
     </message>
     <message>
         <source>Berühren Sie den Bildschirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rør ved skærmen.</translation>
     </message>
     <message>
         <source>Wählen und starten Sie Ihre Massage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg og start din massage.</translation>
     </message>
     <message>
         <source>Bitte berühren Sie den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rør venligst ved skærmen</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigstart</translation>
     </message>
 </context>
 <context>
@@ -733,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Skulderbredde ved massagestart</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Disse værdier gælder ved starten af hver massage. Gæsten kan ændre dem under massagen.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +914,49 @@
     </message>
 </context>
 <context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>ikke aktiv</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>forbundet</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Afspiller</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Netværk og Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth aktiv</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetooth-status</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth-enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Betjeningspanelets busadresse</translation>
+    </message>
+</context>
+<context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
@@ -870,7 +991,7 @@
     </message>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyld saldo op</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -878,26 +999,26 @@
     </message>
     <message>
         <source>Halten Sie die Karte an den Kartenleser ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold kortet mod kortlæseren ...</translation>
     </message>
     <message>
         <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortet skrives. Fjern det ikke ...</translation>
     </message>
     <message>
         <source>Neues Guthaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny saldo:</translation>
     </message>
     <message>
         <source>bisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>før:</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyld saldo op</translation>
     </message>
     <message>
         <source>OK</source>
@@ -909,7 +1030,7 @@
     </message>
     <message>
         <source>Guthaben in</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo i</translation>
     </message>
     <message>
         <source>Session(s)</source>
@@ -921,7 +1042,7 @@
     </message>
     <message>
         <source>Bisher gewählt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt indtil nu:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -998,11 +1119,11 @@
     <name>OperatingHoursView</name>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
@@ -1010,31 +1131,31 @@
     </message>
     <message>
         <source>Betriebsstunden gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftstimer i alt</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftstimer siden sidste service</translation>
     </message>
     <message>
         <source>Wartung erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Service udført</translation>
     </message>
     <message>
         <source>Nachlaufzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Efterløbstider</translation>
     </message>
     <message>
         <source>Nachlauf Kühlventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Efterløb kølventil</translation>
     </message>
     <message>
         <source>Nachlauf Umgebungslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Efterløb omgivelseslys</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt driftstimer siden sidste service til 0?</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1432,11 @@
     <name>QuickstartButtonConfigPopup</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg massageprogram</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1326,158 +1447,158 @@
     <name>QuickstartButtonsView</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tildelt</translation>
     </message>
     <message>
         <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på en knap for at vælge dens massageprogram. Træk den til en anden plads for at ændre rækkefølgen.</translation>
     </message>
     <message>
         <source>Platz</source>
-        <translation type="unfinished"></translation>
+        <translation>Plads</translation>
     </message>
     <message>
         <source>Schnellstart auf dem Startbildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigstart på startskærmen</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Kun ved fri adgang til enheden</translation>
     </message>
 </context>
 <context>
     <name>ReadyStateView</name>
     <message>
         <source>Lockert Nacken und Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Løsner nakke og skuldre</translation>
     </message>
     <message>
         <source>Entspannt den unteren Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspænder lænden</translation>
     </message>
     <message>
         <source>Belebt müde Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Opfrisker trætte ben</translation>
     </message>
     <message>
         <source>Wohltuend vom Nacken bis zu den Füßen</source>
-        <translation type="unfinished"></translation>
+        <translation>Velgørende fra nakke til fødder</translation>
     </message>
     <message>
         <source>Löst Verspannungen im Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Løsner spændinger i ryggen</translation>
     </message>
     <message>
         <source>Massiert gezielt eine Stelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Masserer ét bestemt sted</translation>
     </message>
     <message>
         <source>Regt die Durchblutung der Beine an</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimulerer blodcirkulationen i benene</translation>
     </message>
     <message>
         <source>Kräftigt und lockert den Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrker og løsner ryggen</translation>
     </message>
     <message>
         <source>Sanfte Wellen für Körper und Geist</source>
-        <translation type="unfinished"></translation>
+        <translation>Blide bølger for krop og sind</translation>
     </message>
     <message>
         <source>Kräftig für Schultern und Nacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftig til skuldre og nakke</translation>
     </message>
     <message>
         <source>Belebt und erfrischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkvikker og forfrisker</translation>
     </message>
     <message>
         <source>Sanfte Massage entlang der Lymphbahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blid massage langs lymfebanerne</translation>
     </message>
     <message>
         <source>Punktgenaue Massage in festen Schritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Præcis massage i faste trin</translation>
     </message>
     <message>
         <source>Schultermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start skuldermassage?</translation>
     </message>
     <message>
         <source>Lendenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start lændemassage?</translation>
     </message>
     <message>
         <source>Beinmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start benmassage?</translation>
     </message>
     <message>
         <source>Ganzkörpermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start helkropsmassage?</translation>
     </message>
     <message>
         <source>Rückenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start rygmassage?</translation>
     </message>
     <message>
         <source>Punktmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start punktmassage?</translation>
     </message>
     <message>
         <source>Beine Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massageprogram ben?</translation>
     </message>
     <message>
         <source>Fitte Beine starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start »Friske ben«?</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massageprogram ryg?</translation>
     </message>
     <message>
         <source>Gesunder Rücken starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start »Sund ryg«?</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massageprogram hele kroppen?</translation>
     </message>
     <message>
         <source>Pure Entspannung starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start »Ren afslapning«?</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massageprogram skuldre?</translation>
     </message>
     <message>
         <source>Starke Schultern starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start »Stærke skuldre«?</translation>
     </message>
     <message>
         <source>Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massage?</translation>
     </message>
     <message>
         <source>Muntermacher starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start »Opkvikker«?</translation>
     </message>
     <message>
         <source>%1 starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start %1?</translation>
     </message>
     <message>
         <source>Eigene Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start egen massage?</translation>
     </message>
     <message>
         <source>Wählen Sie Ihre Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg din massage</translation>
     </message>
     <message>
         <source>Kein Massageprogramm eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet massageprogram opsat.</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -1485,15 +1606,15 @@
     </message>
     <message>
         <source>Tippen Sie auf ein Programm, um es zu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på et program for at starte det.</translation>
     </message>
     <message>
         <source>Von Ihrer Karte geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæst fra dit kort</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine kropsmål</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -1540,11 +1661,11 @@
     </message>
     <message>
         <source>Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Wird beim Beschreiben auf die Karte gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sættes på kortet, når det skrives</translation>
     </message>
     <message>
         <source>Ändern</source>
@@ -1556,7 +1677,7 @@
     </message>
     <message>
         <source>Wert antippen, um ihn einzugeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på værdien for at indtaste den</translation>
     </message>
     <message>
         <source>Schulterbreite</source>
@@ -1564,11 +1685,15 @@
     </message>
     <message>
         <source>Karte beschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv kort</translation>
     </message>
     <message>
         <source>Karte beschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort skrevet:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Fastlæg saldoen, vælg derefter »Skriv kort«, og hold kortet mod kortlæseren, indtil meddelelsen vises.</translation>
     </message>
 </context>
 <context>
@@ -1591,18 +1716,76 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Alle parametre</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Fabriksindstillinger, enheden genstarter.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Driftstimer siden sidste service</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Sæt til 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Sæt driftstimer siden sidste service til 0?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din massage er slut.</translation>
     </message>
     <message>
         <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mange tak! Rejs dig langsomt op.</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Videre</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Klinik</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>US-version</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individuel</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Skærm</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Drej skærmen 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Farveskema</translation>
     </message>
 </context>
 <context>
@@ -1613,11 +1796,11 @@
     </message>
     <message>
         <source>Manuelle Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel session</translation>
     </message>
     <message>
         <source>Düsen von Hand in Position fahren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør dyserne i position manuelt.</translation>
     </message>
     <message>
         <source>Starten</source>
@@ -1625,27 +1808,27 @@
     </message>
     <message>
         <source>Software-Update von SD-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareopdatering fra SD-kort</translation>
     </message>
     <message>
         <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betjeningsprogrammet udskiftes, derefter genstarter enheden.</translation>
     </message>
     <message>
         <source>Update starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start opdatering</translation>
     </message>
     <message>
         <source>Status des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsstatus</translation>
     </message>
     <message>
         <source>Prüfsumme der Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarens kontrolsum</translation>
     </message>
     <message>
         <source>Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1854,7 @@
     <name>SessionView</name>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Resttid</translation>
     </message>
     <message>
         <source>Minuten</source>
@@ -1679,31 +1862,31 @@
     </message>
     <message>
         <source>Massage unterbrochen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage sat på pause...</translation>
     </message>
     <message>
         <source>Massage läuft ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massagen kører ...</translation>
     </message>
     <message>
         <source>Düsenposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyseposition</translation>
     </message>
     <message>
         <source>Kopf bis Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoved til fod</translation>
     </message>
     <message>
         <source>Links außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yderst til venstre</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yderst til højre</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1711,7 +1894,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1962,15 @@
     <name>SetupSessionView</name>
     <message>
         <source>Bitte nehmen Sie die Liegeposition ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg dig venligst i liggestilling.</translation>
     </message>
     <message>
         <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg dig på ryggen med hovedet på nakkestøtten.</translation>
     </message>
     <message>
         <source>Massage starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start massage</translation>
     </message>
 </context>
 <context>
@@ -1820,11 +2003,11 @@
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk</translation>
     </message>
     <message>
         <source>Datei(en)</source>
-        <translation type="unfinished"></translation>
+        <translation>fil(er)</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
@@ -1955,71 +2138,71 @@
     <name>SystemSetupView</name>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LED-Spa aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-spa aktiveret</translation>
     </message>
     <message>
         <source>Button Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Knap massageindstillinger</translation>
     </message>
     <message>
         <source>Individueller Massagestil</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuel massagestil</translation>
     </message>
     <message>
         <source>Zeiteinstellung per Tastenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsindstilling via tastatur</translation>
     </message>
     <message>
         <source>Zeiteinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsindstilling</translation>
     </message>
     <message>
         <source>Aufzeichnung nach Sitzung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem optagelse efter session</translation>
     </message>
     <message>
         <source>Aufzeichnung laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs optagelse</translation>
     </message>
     <message>
         <source>Audio aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd aktiv</translation>
     </message>
     <message>
         <source>Bluetooth aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth aktiv</translation>
     </message>
     <message>
         <source>Zoll und Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tommer og Fahrenheit</translation>
     </message>
     <message>
         <source>Tastensperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastelås</translation>
     </message>
     <message>
         <source>Grundstellung nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgangsstilling efter session</translation>
     </message>
     <message>
         <source>NFC-Karten initialisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser NFC-kort</translation>
     </message>
     <message>
         <source>Bildschirm drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej skærm</translation>
     </message>
     <message>
         <source>Wassermischer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandblander</translation>
     </message>
     <message>
         <source>Druckbegrenzung nach Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykbegrænsning efter temperatur</translation>
     </message>
     <message>
         <source>Sprachführung</source>
@@ -2027,51 +2210,51 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Demotilstand</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengør enheden efter session</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigstart</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Einstellschalter</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingskontakter</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-timeout gæst</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-timeout indstillinger</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ønsket vandtemperatur</translation>
     </message>
     <message>
         <source>Druckbegrenzung ab Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykbegrænsning fra temperatur</translation>
     </message>
     <message>
         <source>Absenkung der Druckbegrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning af trykbegrænsningen</translation>
     </message>
     <message>
         <source>System zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil system</translation>
     </message>
     <message>
         <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle parametre får deres fabriksindstilling.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2095,6 +2278,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperial (tommer, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Ingen filer</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Videoer og billeder på SD-kortet</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Billeder</translation>
     </message>
 </context>
 <context>
