@@ -57,20 +57,20 @@
         <translation>Vorige titel</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauze</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Volgende titel</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Afspelen hervatten</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Afspelen pauzeren</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Bewaar een nieuwe instelcode zorgvuldig: zonder deze code zijn de instellingen niet meer bereikbaar.</translation>
     </message>
 </context>
 <context>
@@ -174,15 +178,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuele massage</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur de sproeiers zelf naar waar het u goeddoet.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lichaamsmaten</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -197,11 +201,11 @@
     <name>CleanDeviceView</name>
     <message>
         <source>Bitte reinigen Sie die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinig alstublieft het ligbed.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -288,11 +292,11 @@
     <name>CurrentWarningsView</name>
     <message>
         <source>IIC bus timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out IIC-bus</translation>
     </message>
     <message>
         <source>Frequency converter connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding frequentieomvormer</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
@@ -300,11 +304,11 @@
     </message>
     <message>
         <source>Keine Warnungen vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarschuwingen.</translation>
     </message>
     <message>
         <source>Warnungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen resetten</translation>
     </message>
 </context>
 <context>
@@ -390,31 +394,78 @@
     </message>
     <message>
         <source>Platine (Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printplaat (adres)</translation>
     </message>
     <message>
         <source>Busstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Busstatus</translation>
     </message>
     <message>
         <source>Software-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-ID</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenservice</translation>
     </message>
     <message>
         <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vanto Service · Telefoon +49 (0)000 000000 · service@example.com</translation>
     </message>
     <message>
         <source>Softwarelizenzen</source>
         <translation>Softwarelicenties</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Kliniek</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>VS-versie</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Bedieningspaneel</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Softwareversie</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Apparaatvariant</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Controlesom</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Totaal bedrijfsuren</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetten</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
@@ -439,31 +490,31 @@
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Gerätestatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstatus</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Keine Einträge vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vermeldingen.</translation>
     </message>
 </context>
 <context>
@@ -477,7 +528,7 @@
     <name>FinishMassageEarlyPopup</name>
     <message>
         <source>Massage vorzeitig beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage voortijdig beëindigen</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -489,7 +540,7 @@
     </message>
     <message>
         <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u uw massage nu echt beëindigen?</translation>
     </message>
 </context>
 <context>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metrisch (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Gasten kiezen hun taal via de vlag in de kopregel. Na elke massage geldt weer de standaardtaal.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Verlichting</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Kleurlichtprogramma</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensiteit kleurlicht</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensiteit Beauty Light</translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -611,27 +685,27 @@
     <name>LoginView</name>
     <message>
         <source>So starten Sie Ihre Massage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo start u uw massage:</translation>
     </message>
     <message>
         <source>Legen Sie sich bequem auf die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga comfortabel op het ligbed liggen.</translation>
     </message>
     <message>
         <source>Berühren Sie den Bildschirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raak het scherm aan.</translation>
     </message>
     <message>
         <source>Wählen und starten Sie Ihre Massage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies en start uw massage.</translation>
     </message>
     <message>
         <source>Bitte berühren Sie den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Raak alstublieft het scherm aan</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart</translation>
     </message>
 </context>
 <context>
@@ -733,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Schouderbreedte bij massagestart</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Deze waarden gelden bij het begin van elke massage. De gast kan ze tijdens de massage wijzigen.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +914,49 @@
     </message>
 </context>
 <context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>niet actief</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actief</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>verbonden</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Speelt af</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Netwerk en Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth actief</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Bluetoothstatus</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Bluetooth-apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Busadres van het bedieningspaneel</translation>
+    </message>
+</context>
+<context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
@@ -870,7 +991,7 @@
     </message>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegoed opwaarderen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -878,26 +999,26 @@
     </message>
     <message>
         <source>Halten Sie die Karte an den Kartenleser ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de kaart tegen de kaartlezer ...</translation>
     </message>
     <message>
         <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart wordt beschreven. Niet verwijderen ...</translation>
     </message>
     <message>
         <source>Neues Guthaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw tegoed:</translation>
     </message>
     <message>
         <source>bisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>was:</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegoed opwaarderen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -909,7 +1030,7 @@
     </message>
     <message>
         <source>Guthaben in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegoed in</translation>
     </message>
     <message>
         <source>Session(s)</source>
@@ -921,7 +1042,7 @@
     </message>
     <message>
         <source>Bisher gewählt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot nu toe gekozen:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -998,11 +1119,11 @@
     <name>OperatingHoursView</name>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
@@ -1010,31 +1131,31 @@
     </message>
     <message>
         <source>Betriebsstunden gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal bedrijfsuren</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsuren sinds het laatste onderhoud</translation>
     </message>
     <message>
         <source>Wartung erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud uitgevoerd</translation>
     </message>
     <message>
         <source>Nachlaufzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalooptijden</translation>
     </message>
     <message>
         <source>Nachlauf Kühlventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloop koelklep</translation>
     </message>
     <message>
         <source>Nachlauf Umgebungslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloop omgevingslicht</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsuren sinds het laatste onderhoud op 0 zetten?</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1432,11 @@
     <name>QuickstartButtonConfigPopup</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegewezen</translation>
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma kiezen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1326,158 +1447,158 @@
     <name>QuickstartButtonsView</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegewezen</translation>
     </message>
     <message>
         <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik op een knop om het massageprogramma ervan te kiezen. Sleep hem naar een andere plaats om de volgorde te wijzigen.</translation>
     </message>
     <message>
         <source>Platz</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Schnellstart auf dem Startbildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart op het startscherm</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Alleen bij vrije toegang tot het apparaat</translation>
     </message>
 </context>
 <context>
     <name>ReadyStateView</name>
     <message>
         <source>Lockert Nacken und Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt nek en schouders los</translation>
     </message>
     <message>
         <source>Entspannt den unteren Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontspant de onderrug</translation>
     </message>
     <message>
         <source>Belebt müde Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkwikt vermoeide benen</translation>
     </message>
     <message>
         <source>Wohltuend vom Nacken bis zu den Füßen</source>
-        <translation type="unfinished"></translation>
+        <translation>Weldadig van nek tot voeten</translation>
     </message>
     <message>
         <source>Löst Verspannungen im Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlicht spanning in de rug</translation>
     </message>
     <message>
         <source>Massiert gezielt eine Stelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Masseert gericht één plek</translation>
     </message>
     <message>
         <source>Regt die Durchblutung der Beine an</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimuleert de doorbloeding van de benen</translation>
     </message>
     <message>
         <source>Kräftigt und lockert den Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterkt en ontspant de rug</translation>
     </message>
     <message>
         <source>Sanfte Wellen für Körper und Geist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachte golven voor lichaam en geest</translation>
     </message>
     <message>
         <source>Kräftig für Schultern und Nacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Krachtig voor schouders en nek</translation>
     </message>
     <message>
         <source>Belebt und erfrischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkwikt en verfrist</translation>
     </message>
     <message>
         <source>Sanfte Massage entlang der Lymphbahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachte massage langs de lymfebanen</translation>
     </message>
     <message>
         <source>Punktgenaue Massage in festen Schritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntgerichte massage in vaste stappen</translation>
     </message>
     <message>
         <source>Schultermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoudermassage starten?</translation>
     </message>
     <message>
         <source>Lendenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendenmassage starten?</translation>
     </message>
     <message>
         <source>Beinmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenmassage starten?</translation>
     </message>
     <message>
         <source>Ganzkörpermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichaamsmassage starten?</translation>
     </message>
     <message>
         <source>Rückenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rugmassage starten?</translation>
     </message>
     <message>
         <source>Punktmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntmassage starten?</translation>
     </message>
     <message>
         <source>Beine Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma benen starten?</translation>
     </message>
     <message>
         <source>Fitte Beine starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>“Fitte benen” starten?</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma rug starten?</translation>
     </message>
     <message>
         <source>Gesunder Rücken starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>“Gezonde rug” starten?</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma lichaam starten?</translation>
     </message>
     <message>
         <source>Pure Entspannung starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>“Pure ontspanning” starten?</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Massageprogramma schouders starten?</translation>
     </message>
     <message>
         <source>Starke Schultern starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>“Sterke schouders” starten?</translation>
     </message>
     <message>
         <source>Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage starten?</translation>
     </message>
     <message>
         <source>Muntermacher starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>“Oppepper” starten?</translation>
     </message>
     <message>
         <source>%1 starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 starten?</translation>
     </message>
     <message>
         <source>Eigene Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen massage starten?</translation>
     </message>
     <message>
         <source>Wählen Sie Ihre Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uw massage</translation>
     </message>
     <message>
         <source>Kein Massageprogramm eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen massageprogramma ingesteld.</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -1485,15 +1606,15 @@
     </message>
     <message>
         <source>Tippen Sie auf ein Programm, um es zu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik op een programma om het te starten.</translation>
     </message>
     <message>
         <source>Von Ihrer Karte geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen van uw kaart</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lichaamsmaten</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -1540,11 +1661,11 @@
     </message>
     <message>
         <source>Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegoed</translation>
     </message>
     <message>
         <source>Wird beim Beschreiben auf die Karte gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt bij het beschrijven op de kaart gezet</translation>
     </message>
     <message>
         <source>Ändern</source>
@@ -1556,7 +1677,7 @@
     </message>
     <message>
         <source>Wert antippen, um ihn einzugeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik op de waarde om deze in te voeren</translation>
     </message>
     <message>
         <source>Schulterbreite</source>
@@ -1564,11 +1685,15 @@
     </message>
     <message>
         <source>Karte beschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart beschrijven</translation>
     </message>
     <message>
         <source>Karte beschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart beschreven:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Stel het tegoed in, kies dan “Kaart beschrijven” en houd de kaart tegen de kaartlezer tot de melding verschijnt.</translation>
     </message>
 </context>
 <context>
@@ -1591,18 +1716,76 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Resetten</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Alle parameters</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Fabrieksinstellingen, het apparaat start opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Bedrijfsuren sinds het laatste onderhoud</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Op 0 zetten</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Bedrijfsuren sinds het laatste onderhoud op 0 zetten?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw massage is beëindigd.</translation>
     </message>
     <message>
         <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartelijk dank! Sta langzaam op.</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Kliniek</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>VS-versie</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individueel</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Scherm 180° draaien</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Kleurenschema</translation>
     </message>
 </context>
 <context>
@@ -1613,11 +1796,11 @@
     </message>
     <message>
         <source>Manuelle Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige sessie</translation>
     </message>
     <message>
         <source>Düsen von Hand in Position fahren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproeiers handmatig in positie brengen.</translation>
     </message>
     <message>
         <source>Starten</source>
@@ -1625,27 +1808,27 @@
     </message>
     <message>
         <source>Software-Update von SD-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update vanaf SD-kaart</translation>
     </message>
     <message>
         <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bedieningsprogramma wordt vervangen, daarna start het apparaat opnieuw op.</translation>
     </message>
     <message>
         <source>Update starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Update starten</translation>
     </message>
     <message>
         <source>Status des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van de update</translation>
     </message>
     <message>
         <source>Prüfsumme der Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlesom van de software</translation>
     </message>
     <message>
         <source>Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1854,7 @@
     <name>SessionView</name>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tijd</translation>
     </message>
     <message>
         <source>Minuten</source>
@@ -1679,31 +1862,31 @@
     </message>
     <message>
         <source>Massage unterbrochen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage gepauzeerd...</translation>
     </message>
     <message>
         <source>Massage läuft ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage loopt ...</translation>
     </message>
     <message>
         <source>Düsenposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproeierpositie</translation>
     </message>
     <message>
         <source>Kopf bis Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofd tot voet</translation>
     </message>
     <message>
         <source>Links außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterst links</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterst rechts</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1711,7 +1894,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigen</translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1962,15 @@
     <name>SetupSessionView</name>
     <message>
         <source>Bitte nehmen Sie die Liegeposition ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem de ligpositie in.</translation>
     </message>
     <message>
         <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga op uw rug liggen met uw hoofd op de hoofdsteun.</translation>
     </message>
     <message>
         <source>Massage starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage starten</translation>
     </message>
 </context>
 <context>
@@ -1820,11 +2003,11 @@
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>Datei(en)</source>
-        <translation type="unfinished"></translation>
+        <translation>bestand(en)</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
@@ -1955,71 +2138,71 @@
     <name>SystemSetupView</name>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LED-Spa aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-spa geactiveerd</translation>
     </message>
     <message>
         <source>Button Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop massage-instellingen</translation>
     </message>
     <message>
         <source>Individueller Massagestil</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuele massagestijl</translation>
     </message>
     <message>
         <source>Zeiteinstellung per Tastenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsinstelling via toetsenblok</translation>
     </message>
     <message>
         <source>Zeiteinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsinstelling</translation>
     </message>
     <message>
         <source>Aufzeichnung nach Sitzung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname na sessie opslaan</translation>
     </message>
     <message>
         <source>Aufzeichnung laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname laden</translation>
     </message>
     <message>
         <source>Audio aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio actief</translation>
     </message>
     <message>
         <source>Bluetooth aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth actief</translation>
     </message>
     <message>
         <source>Zoll und Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Inch en Fahrenheit</translation>
     </message>
     <message>
         <source>Tastensperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsvergrendeling</translation>
     </message>
     <message>
         <source>Grundstellung nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginpositie na sessie</translation>
     </message>
     <message>
         <source>NFC-Karten initialisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-kaarten initialiseren</translation>
     </message>
     <message>
         <source>Bildschirm drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm draaien</translation>
     </message>
     <message>
         <source>Wassermischer</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermenger</translation>
     </message>
     <message>
         <source>Druckbegrenzung nach Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukbegrenzing naar temperatuur</translation>
     </message>
     <message>
         <source>Sprachführung</source>
@@ -2027,51 +2210,51 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Demomodus</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat reinigen na sessie</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Einstellschalter</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelschakelaars</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmeldtime-out gast</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmeldtime-out instellingen</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenste watertemperatuur</translation>
     </message>
     <message>
         <source>Druckbegrenzung ab Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukbegrenzing vanaf temperatuur</translation>
     </message>
     <message>
         <source>Absenkung der Druckbegrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaging van de drukbegrenzing</translation>
     </message>
     <message>
         <source>System zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem resetten</translation>
     </message>
     <message>
         <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle parameters krijgen hun fabrieksinstelling.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2095,6 +2278,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperiaal (inch, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Geen bestanden</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Video&apos;s en afbeeldingen op de SD-kaart</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Afbeeldingen</translation>
     </message>
 </context>
 <context>
