@@ -57,20 +57,20 @@
         <translation>Titre précédent</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Titre suivant</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Reprendre la lecture</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Mettre la lecture en pause</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Conservez soigneusement un nouveau code de réglage : sans lui, les réglages ne sont plus accessibles.</translation>
     </message>
 </context>
 <context>
@@ -174,15 +178,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage personnalisé</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidez vous-même les buses là où cela vous fait du bien.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos mensurations</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -197,11 +201,11 @@
     <name>CleanDeviceView</name>
     <message>
         <source>Bitte reinigen Sie die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez nettoyer le lit de massage.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -288,11 +292,11 @@
     <name>CurrentWarningsView</name>
     <message>
         <source>IIC bus timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout du bus IIC</translation>
     </message>
     <message>
         <source>Frequency converter connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion du variateur de fréquence</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
@@ -300,11 +304,11 @@
     </message>
     <message>
         <source>Keine Warnungen vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun avertissement.</translation>
     </message>
     <message>
         <source>Warnungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les avertissements</translation>
     </message>
 </context>
 <context>
@@ -390,31 +394,78 @@
     </message>
     <message>
         <source>Platine (Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte électronique (adresse)</translation>
     </message>
     <message>
         <source>Busstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>État du bus</translation>
     </message>
     <message>
         <source>Software-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID logiciel</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation type="unfinished"></translation>
+        <translation>Service client</translation>
     </message>
     <message>
         <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vanto Service · Téléphone +49 (0)000 000000 · service@example.com</translation>
     </message>
     <message>
         <source>Softwarelizenzen</source>
         <translation>Licences logicielles</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinique</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Version US</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Variante de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Somme de contrôle</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Heures de fonctionnement totales</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -439,31 +490,31 @@
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Gerätestatus</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l&apos;appareil</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Keine Einträge vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée.</translation>
     </message>
 </context>
 <context>
@@ -477,7 +528,7 @@
     <name>FinishMassageEarlyPopup</name>
     <message>
         <source>Massage vorzeitig beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le massage avant la fin</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -489,7 +540,7 @@
     </message>
     <message>
         <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment terminer votre massage maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Métrique (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Les clients choisissent leur langue avec le drapeau en haut de l&apos;écran. Après chaque massage, la langue par défaut revient.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programme lumineux</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensité lumière colorée</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensité Beauty Light</translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -611,27 +685,27 @@
     <name>LoginView</name>
     <message>
         <source>So starten Sie Ihre Massage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour démarrer votre massage :</translation>
     </message>
     <message>
         <source>Legen Sie sich bequem auf die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongez-vous confortablement sur le lit de massage.</translation>
     </message>
     <message>
         <source>Berühren Sie den Bildschirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez l&apos;écran.</translation>
     </message>
     <message>
         <source>Wählen und starten Sie Ihre Massage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez et démarrez votre massage.</translation>
     </message>
     <message>
         <source>Bitte berühren Sie den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez toucher l&apos;écran</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
 </context>
 <context>
@@ -733,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Largeur d&apos;épaules au démarrage</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Ces valeurs s&apos;appliquent au début de chaque massage. Le client peut les modifier pendant le massage.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +914,49 @@
     </message>
 </context>
 <context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Réseau et Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth actif</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>État Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nom de l&apos;appareil Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Adresse bus du panneau de commande</translation>
+    </message>
+</context>
+<context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
@@ -870,7 +991,7 @@
     </message>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger le crédit</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -878,26 +999,26 @@
     </message>
     <message>
         <source>Halten Sie die Karte an den Kartenleser ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentez la carte au lecteur ...</translation>
     </message>
     <message>
         <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la carte. Ne la retirez pas ...</translation>
     </message>
     <message>
         <source>Neues Guthaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau crédit :</translation>
     </message>
     <message>
         <source>bisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>avant :</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger le crédit</translation>
     </message>
     <message>
         <source>OK</source>
@@ -909,7 +1030,7 @@
     </message>
     <message>
         <source>Guthaben in</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit en</translation>
     </message>
     <message>
         <source>Session(s)</source>
@@ -921,7 +1042,7 @@
     </message>
     <message>
         <source>Bisher gewählt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix actuel :</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -998,11 +1119,11 @@
     <name>OperatingHoursView</name>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
@@ -1010,31 +1131,31 @@
     </message>
     <message>
         <source>Betriebsstunden gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures de fonctionnement totales</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures depuis le dernier entretien</translation>
     </message>
     <message>
         <source>Wartung erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretien effectué</translation>
     </message>
     <message>
         <source>Nachlaufzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisations</translation>
     </message>
     <message>
         <source>Nachlauf Kühlventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation vanne de refroidissement</translation>
     </message>
     <message>
         <source>Nachlauf Umgebungslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation éclairage ambiant</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre à 0 les heures depuis le dernier entretien ?</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1432,11 @@
     <name>QuickstartButtonConfigPopup</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un programme de massage</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1326,158 +1447,158 @@
     <name>QuickstartButtonsView</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez un bouton pour choisir son programme de massage. Faites-le glisser vers une autre place pour changer l&apos;ordre.</translation>
     </message>
     <message>
         <source>Platz</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Schnellstart auf dem Startbildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide sur l&apos;écran d&apos;accueil</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Uniquement avec accès libre à l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>ReadyStateView</name>
     <message>
         <source>Lockert Nacken und Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Détend la nuque et les épaules</translation>
     </message>
     <message>
         <source>Entspannt den unteren Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Détend le bas du dos</translation>
     </message>
     <message>
         <source>Belebt müde Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Revitalise les jambes fatiguées</translation>
     </message>
     <message>
         <source>Wohltuend vom Nacken bis zu den Füßen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienfaisant de la nuque aux pieds</translation>
     </message>
     <message>
         <source>Löst Verspannungen im Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Dénoue les tensions du dos</translation>
     </message>
     <message>
         <source>Massiert gezielt eine Stelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse un point précis</translation>
     </message>
     <message>
         <source>Regt die Durchblutung der Beine an</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimule la circulation des jambes</translation>
     </message>
     <message>
         <source>Kräftigt und lockert den Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonifie et assouplit le dos</translation>
     </message>
     <message>
         <source>Sanfte Wellen für Körper und Geist</source>
-        <translation type="unfinished"></translation>
+        <translation>Douces vagues pour le corps et l&apos;esprit</translation>
     </message>
     <message>
         <source>Kräftig für Schultern und Nacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergique pour les épaules et la nuque</translation>
     </message>
     <message>
         <source>Belebt und erfrischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Revitalise et rafraîchit</translation>
     </message>
     <message>
         <source>Sanfte Massage entlang der Lymphbahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage doux le long des voies lymphatiques</translation>
     </message>
     <message>
         <source>Punktgenaue Massage in festen Schritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage précis par étapes fixes</translation>
     </message>
     <message>
         <source>Schultermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage des épaules ?</translation>
     </message>
     <message>
         <source>Lendenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage lombaire ?</translation>
     </message>
     <message>
         <source>Beinmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage des jambes ?</translation>
     </message>
     <message>
         <source>Ganzkörpermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage du corps entier ?</translation>
     </message>
     <message>
         <source>Rückenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage du dos ?</translation>
     </message>
     <message>
         <source>Punktmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage ponctuel ?</translation>
     </message>
     <message>
         <source>Beine Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le programme jambes ?</translation>
     </message>
     <message>
         <source>Fitte Beine starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer « Jambes toniques » ?</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le programme dos ?</translation>
     </message>
     <message>
         <source>Gesunder Rücken starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer « Dos en forme » ?</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le programme corps entier ?</translation>
     </message>
     <message>
         <source>Pure Entspannung starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer « Pure détente » ?</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le programme épaules ?</translation>
     </message>
     <message>
         <source>Starke Schultern starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer « Épaules fortes » ?</translation>
     </message>
     <message>
         <source>Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage ?</translation>
     </message>
     <message>
         <source>Muntermacher starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer « Coup de fouet » ?</translation>
     </message>
     <message>
         <source>%1 starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer %1 ?</translation>
     </message>
     <message>
         <source>Eigene Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer votre massage personnel ?</translation>
     </message>
     <message>
         <source>Wählen Sie Ihre Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre massage</translation>
     </message>
     <message>
         <source>Kein Massageprogramm eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de massage configuré.</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -1485,15 +1606,15 @@
     </message>
     <message>
         <source>Tippen Sie auf ein Programm, um es zu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez un programme pour le démarrer.</translation>
     </message>
     <message>
         <source>Von Ihrer Karte geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargé depuis votre carte</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos mensurations</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -1540,11 +1661,11 @@
     </message>
     <message>
         <source>Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit</translation>
     </message>
     <message>
         <source>Wird beim Beschreiben auf die Karte gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrit sur la carte lors de l&apos;écriture</translation>
     </message>
     <message>
         <source>Ändern</source>
@@ -1556,7 +1677,7 @@
     </message>
     <message>
         <source>Wert antippen, um ihn einzugeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez la valeur pour la saisir</translation>
     </message>
     <message>
         <source>Schulterbreite</source>
@@ -1564,11 +1685,15 @@
     </message>
     <message>
         <source>Karte beschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la carte</translation>
     </message>
     <message>
         <source>Karte beschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte écrite :</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Définissez le crédit, choisissez « Écrire la carte », puis présentez la carte au lecteur jusqu&apos;à l&apos;apparition du message.</translation>
     </message>
 </context>
 <context>
@@ -1591,18 +1716,76 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Réglages d&apos;usine, l&apos;appareil redémarre.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Heures depuis le dernier entretien</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Remettre à 0</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Remettre à 0 les heures depuis le dernier entretien ?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre massage est terminé.</translation>
     </message>
     <message>
         <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci beaucoup ! Levez-vous lentement.</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinique</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Version US</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Pivoter l&apos;écran de 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Jeu de couleurs</translation>
     </message>
 </context>
 <context>
@@ -1613,11 +1796,11 @@
     </message>
     <message>
         <source>Manuelle Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Séance manuelle</translation>
     </message>
     <message>
         <source>Düsen von Hand in Position fahren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amener les buses en position à la main.</translation>
     </message>
     <message>
         <source>Starten</source>
@@ -1625,27 +1808,27 @@
     </message>
     <message>
         <source>Software-Update von SD-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel depuis la carte SD</translation>
     </message>
     <message>
         <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme du panneau est remplacé, puis l&apos;appareil redémarre.</translation>
     </message>
     <message>
         <source>Update starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la mise à jour</translation>
     </message>
     <message>
         <source>Status des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la mise à jour</translation>
     </message>
     <message>
         <source>Prüfsumme der Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle du logiciel</translation>
     </message>
     <message>
         <source>Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1854,7 @@
     <name>SessionView</name>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Minuten</source>
@@ -1679,31 +1862,31 @@
     </message>
     <message>
         <source>Massage unterbrochen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage en pause...</translation>
     </message>
     <message>
         <source>Massage läuft ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massage en cours ...</translation>
     </message>
     <message>
         <source>Düsenposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des buses</translation>
     </message>
     <message>
         <source>Kopf bis Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>De la tête aux pieds</translation>
     </message>
     <message>
         <source>Links außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême gauche</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrême droite</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1711,7 +1894,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1962,15 @@
     <name>SetupSessionView</name>
     <message>
         <source>Bitte nehmen Sie die Liegeposition ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous installer en position allongée.</translation>
     </message>
     <message>
         <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allongez-vous sur le dos, la tête sur l&apos;appui-tête.</translation>
     </message>
     <message>
         <source>Massage starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le massage</translation>
     </message>
 </context>
 <context>
@@ -1820,11 +2003,11 @@
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Datei(en)</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier(s)</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
@@ -1955,71 +2138,71 @@
     <name>SystemSetupView</name>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LED-Spa aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa LED activé</translation>
     </message>
     <message>
         <source>Button Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton réglages du massage</translation>
     </message>
     <message>
         <source>Individueller Massagestil</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de massage personnalisé</translation>
     </message>
     <message>
         <source>Zeiteinstellung per Tastenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la durée au clavier</translation>
     </message>
     <message>
         <source>Zeiteinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la durée</translation>
     </message>
     <message>
         <source>Aufzeichnung nach Sitzung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder l&apos;enregistrement après la séance</translation>
     </message>
     <message>
         <source>Aufzeichnung laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Audio aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio actif</translation>
     </message>
     <message>
         <source>Bluetooth aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth actif</translation>
     </message>
     <message>
         <source>Zoll und Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces et Fahrenheit</translation>
     </message>
     <message>
         <source>Tastensperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage des touches</translation>
     </message>
     <message>
         <source>Grundstellung nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Position initiale après la séance</translation>
     </message>
     <message>
         <source>NFC-Karten initialisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser les cartes NFC</translation>
     </message>
     <message>
         <source>Bildschirm drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter l&apos;écran</translation>
     </message>
     <message>
         <source>Wassermischer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitigeur</translation>
     </message>
     <message>
         <source>Druckbegrenzung nach Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation de pression selon la température</translation>
     </message>
     <message>
         <source>Sprachführung</source>
@@ -2027,51 +2210,51 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode démo</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer l&apos;appareil après la séance</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage rapide</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Einstellschalter</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteurs de réglage</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion client</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion réglages</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne de température de l&apos;eau</translation>
     </message>
     <message>
         <source>Druckbegrenzung ab Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation de pression dès la température</translation>
     </message>
     <message>
         <source>Absenkung der Druckbegrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement de la limitation de pression</translation>
     </message>
     <message>
         <source>System zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le système</translation>
     </message>
     <message>
         <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paramètres reprennent leur réglage d&apos;usine.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2095,6 +2278,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Impérial (po, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Aucun fichier</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Vidéos et images de la carte SD</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
