@@ -57,20 +57,20 @@
         <translation>Brano precedente</translation>
     </message>
     <message>
-        <source>Abspielen</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
         <source>Nächster Titel</source>
         <translation>Brano successivo</translation>
     </message>
     <message>
         <source>Lautstärke</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Riprendi riproduzione</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Metti in pausa la riproduzione</translation>
     </message>
 </context>
 <context>
@@ -94,6 +94,10 @@
     <message>
         <source>Ändern</source>
         <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Bewahren Sie einen neuen Setup-Code sorgfältig auf: Ohne ihn sind die Einstellungen nicht mehr erreichbar.</source>
+        <translation>Conservare con cura un nuovo codice impostazioni: senza di esso le impostazioni non sono più accessibili.</translation>
     </message>
 </context>
 <context>
@@ -174,15 +178,15 @@
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggio personalizzato</translation>
     </message>
     <message>
         <source>Führen Sie die Düsen selbst dorthin, wo es Ihnen guttut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidi personalmente gli ugelli dove Le fa bene.</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sue misure</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -197,11 +201,11 @@
     <name>CleanDeviceView</name>
     <message>
         <source>Bitte reinigen Sie die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisca il lettino, per favore.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -288,11 +292,11 @@
     <name>CurrentWarningsView</name>
     <message>
         <source>IIC bus timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout del bus IIC</translation>
     </message>
     <message>
         <source>Frequency converter connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione convertitore di frequenza</translation>
     </message>
     <message>
         <source>Aktuelle Warnungen</source>
@@ -300,11 +304,11 @@
     </message>
     <message>
         <source>Keine Warnungen vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avviso.</translation>
     </message>
     <message>
         <source>Warnungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina avvisi</translation>
     </message>
 </context>
 <context>
@@ -390,31 +394,78 @@
     </message>
     <message>
         <source>Platine (Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda (indirizzo)</translation>
     </message>
     <message>
         <source>Busstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato bus</translation>
     </message>
     <message>
         <source>Software-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID software</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Kundendienst</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza clienti</translation>
     </message>
     <message>
         <source>vanto Service · Telefon +49 (0)000 000000 · service@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vanto Service · Telefono +49 (0)000 000000 · service@example.com</translation>
     </message>
     <message>
         <source>Softwarelizenzen</source>
         <translation>Licenze software</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinica</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Versione USA</translation>
+    </message>
+    <message>
+        <source>Bedienteil</source>
+        <translation>Pannello di comando</translation>
+    </message>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>Gerätevariante</source>
+        <translation>Variante dell&apos;apparecchio</translation>
+    </message>
+    <message>
+        <source>Prüfsumme</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden gesamt</source>
+        <translation>Ore di funzionamento totali</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -439,31 +490,31 @@
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Gerätestatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;apparecchio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Keine Einträge vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce.</translation>
     </message>
 </context>
 <context>
@@ -477,7 +528,7 @@
     <name>FinishMassageEarlyPopup</name>
     <message>
         <source>Massage vorzeitig beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminare prima il massaggio</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -489,7 +540,7 @@
     </message>
     <message>
         <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole davvero terminare ora il massaggio?</translation>
     </message>
 </context>
 <context>
@@ -583,6 +634,29 @@
         <source>Metrisch (cm, °C)</source>
         <translation>Metrico (cm, °C)</translation>
     </message>
+    <message>
+        <source>Gäste wählen ihre Sprache über die Flagge in der Kopfzeile. Nach jeder Massage gilt wieder die Standardsprache.</source>
+        <translation>Gli ospiti scelgono la lingua con la bandiera nell&apos;intestazione. Dopo ogni massaggio torna la lingua predefinita.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programma luce</translation>
+    </message>
+    <message>
+        <source>Intensität Farblicht</source>
+        <translation>Intensità luce colorata</translation>
+    </message>
+    <message>
+        <source>Intensität Beauty Light</source>
+        <translation>Intensità Beauty Light</translation>
+    </message>
 </context>
 <context>
     <name>LoginPopup</name>
@@ -611,27 +685,27 @@
     <name>LoginView</name>
     <message>
         <source>So starten Sie Ihre Massage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Come avviare il massaggio:</translation>
     </message>
     <message>
         <source>Legen Sie sich bequem auf die Liege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sdrai comodamente sul lettino.</translation>
     </message>
     <message>
         <source>Berühren Sie den Bildschirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocchi lo schermo.</translation>
     </message>
     <message>
         <source>Wählen und starten Sie Ihre Massage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga e avvii il massaggio.</translation>
     </message>
     <message>
         <source>Bitte berühren Sie den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Per favore, tocchi lo schermo</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio rapido</translation>
     </message>
 </context>
 <context>
@@ -733,6 +807,10 @@
     <message>
         <source>Schulterbreite bei Massagestart</source>
         <translation>Larghezza spalle all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
+        <translation>Questi valori valgono all&apos;inizio di ogni massaggio. L&apos;ospite può modificarli durante il massaggio.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +914,49 @@
     </message>
 </context>
 <context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>nicht aktiv</source>
+        <translation>non attivo</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connesso</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>Netzwerk und Bluetooth</source>
+        <translation>Rete e Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth aktiv</source>
+        <translation>Bluetooth attivo</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Status</source>
+        <translation>Stato Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerätename</source>
+        <translation>Nome dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Busadresse des Bedienteils</source>
+        <translation>Indirizzo bus del pannello di comando</translation>
+    </message>
+</context>
+<context>
     <name>NfcCreditPopup</name>
     <message>
         <source>Aktuelles Guthaben</source>
@@ -870,7 +991,7 @@
     </message>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricaricare il credito</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -878,26 +999,26 @@
     </message>
     <message>
         <source>Halten Sie die Karte an den Kartenleser ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvicini la tessera al lettore ...</translation>
     </message>
     <message>
         <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura della tessera. Non la rimuova ...</translation>
     </message>
     <message>
         <source>Neues Guthaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo credito:</translation>
     </message>
     <message>
         <source>bisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>prima:</translation>
     </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
     <message>
         <source>Guthaben aufladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricaricare il credito</translation>
     </message>
     <message>
         <source>OK</source>
@@ -909,7 +1030,7 @@
     </message>
     <message>
         <source>Guthaben in</source>
-        <translation type="unfinished"></translation>
+        <translation>Credito in</translation>
     </message>
     <message>
         <source>Session(s)</source>
@@ -921,7 +1042,7 @@
     </message>
     <message>
         <source>Bisher gewählt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione attuale:</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -998,11 +1119,11 @@
     <name>OperatingHoursView</name>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Betriebszeiten</source>
@@ -1010,31 +1131,31 @@
     </message>
     <message>
         <source>Betriebsstunden gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore di funzionamento totali</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore dall&apos;ultima manutenzione</translation>
     </message>
     <message>
         <source>Wartung erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenzione eseguita</translation>
     </message>
     <message>
         <source>Nachlaufzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di ritardo</translation>
     </message>
     <message>
         <source>Nachlauf Kühlventil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo valvola di raffreddamento</translation>
     </message>
     <message>
         <source>Nachlauf Umgebungslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo luce ambiente</translation>
     </message>
     <message>
         <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare le ore dall&apos;ultima manutenzione?</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1432,11 @@
     <name>QuickstartButtonConfigPopup</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non assegnato</translation>
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere programma di massaggio</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1326,158 +1447,158 @@
     <name>QuickstartButtonsView</name>
     <message>
         <source>Nicht belegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Non assegnato</translation>
     </message>
     <message>
         <source>Tippen Sie auf einen Button, um sein Massageprogramm zu wählen. Ziehen Sie ihn auf einen anderen Platz, um die Reihenfolge zu ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toccare un pulsante per sceglierne il programma di massaggio. Trascinarlo in un altro posto per cambiare l&apos;ordine.</translation>
     </message>
     <message>
         <source>Platz</source>
-        <translation type="unfinished"></translation>
+        <translation>Posto</translation>
     </message>
     <message>
         <source>Schnellstart auf dem Startbildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio rapido nella schermata iniziale</translation>
     </message>
     <message>
-        <source>Nur ohne Bezahlung, NFC-Guthaben und PIN-Code</source>
-        <translation type="unfinished"></translation>
+        <source>Nur bei freiem Gerätezugang</source>
+        <translation>Solo con accesso libero all&apos;apparecchio</translation>
     </message>
 </context>
 <context>
     <name>ReadyStateView</name>
     <message>
         <source>Lockert Nacken und Schultern</source>
-        <translation type="unfinished"></translation>
+        <translation>Scioglie collo e spalle</translation>
     </message>
     <message>
         <source>Entspannt den unteren Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilassa la zona lombare</translation>
     </message>
     <message>
         <source>Belebt müde Beine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivitalizza le gambe stanche</translation>
     </message>
     <message>
         <source>Wohltuend vom Nacken bis zu den Füßen</source>
-        <translation type="unfinished"></translation>
+        <translation>Benefico dal collo ai piedi</translation>
     </message>
     <message>
         <source>Löst Verspannungen im Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Scioglie le tensioni della schiena</translation>
     </message>
     <message>
         <source>Massiert gezielt eine Stelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggia un punto preciso</translation>
     </message>
     <message>
         <source>Regt die Durchblutung der Beine an</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimola la circolazione delle gambe</translation>
     </message>
     <message>
         <source>Kräftigt und lockert den Rücken</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinforza e scioglie la schiena</translation>
     </message>
     <message>
         <source>Sanfte Wellen für Körper und Geist</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde delicate per corpo e mente</translation>
     </message>
     <message>
         <source>Kräftig für Schultern und Nacken</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenso per spalle e collo</translation>
     </message>
     <message>
         <source>Belebt und erfrischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivitalizza e rinfresca</translation>
     </message>
     <message>
         <source>Sanfte Massage entlang der Lymphbahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggio delicato lungo le vie linfatiche</translation>
     </message>
     <message>
         <source>Punktgenaue Massage in festen Schritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggio preciso a passi fissi</translation>
     </message>
     <message>
         <source>Schultermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio spalle?</translation>
     </message>
     <message>
         <source>Lendenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio lombare?</translation>
     </message>
     <message>
         <source>Beinmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio gambe?</translation>
     </message>
     <message>
         <source>Ganzkörpermassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio corpo intero?</translation>
     </message>
     <message>
         <source>Rückenmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio schiena?</translation>
     </message>
     <message>
         <source>Punktmassage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio puntiforme?</translation>
     </message>
     <message>
         <source>Beine Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il programma gambe?</translation>
     </message>
     <message>
         <source>Fitte Beine starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare «Gambe in forma»?</translation>
     </message>
     <message>
         <source>Rücken Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il programma schiena?</translation>
     </message>
     <message>
         <source>Gesunder Rücken starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare «Schiena sana»?</translation>
     </message>
     <message>
         <source>Ganzkörper Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il programma corpo intero?</translation>
     </message>
     <message>
         <source>Pure Entspannung starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare «Puro relax»?</translation>
     </message>
     <message>
         <source>Schulter Massageprogramm starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il programma spalle?</translation>
     </message>
     <message>
         <source>Starke Schultern starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare «Spalle forti»?</translation>
     </message>
     <message>
         <source>Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio?</translation>
     </message>
     <message>
         <source>Muntermacher starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare «Energia pura»?</translation>
     </message>
     <message>
         <source>%1 starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare %1?</translation>
     </message>
     <message>
         <source>Eigene Massage starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il massaggio personale?</translation>
     </message>
     <message>
         <source>Wählen Sie Ihre Massage</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga il Suo massaggio</translation>
     </message>
     <message>
         <source>Kein Massageprogramm eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di massaggio configurato.</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -1485,15 +1606,15 @@
     </message>
     <message>
         <source>Tippen Sie auf ein Programm, um es zu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocchi un programma per avviarlo.</translation>
     </message>
     <message>
         <source>Von Ihrer Karte geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricato dalla Sua tessera</translation>
     </message>
     <message>
         <source>Ihre Körpermaße</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sue misure</translation>
     </message>
     <message>
         <source>Körpergröße</source>
@@ -1540,11 +1661,11 @@
     </message>
     <message>
         <source>Guthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Credito</translation>
     </message>
     <message>
         <source>Wird beim Beschreiben auf die Karte gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Viene scritto sulla tessera</translation>
     </message>
     <message>
         <source>Ändern</source>
@@ -1556,7 +1677,7 @@
     </message>
     <message>
         <source>Wert antippen, um ihn einzugeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Toccare il valore per inserirlo</translation>
     </message>
     <message>
         <source>Schulterbreite</source>
@@ -1564,11 +1685,15 @@
     </message>
     <message>
         <source>Karte beschreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tessera</translation>
     </message>
     <message>
         <source>Karte beschrieben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessera scritta:</translation>
+    </message>
+    <message>
+        <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
+        <translation>Impostare il credito, poi scegliere «Scrivi tessera» e avvicinare la tessera al lettore finché compare il messaggio.</translation>
     </message>
 </context>
 <context>
@@ -1591,18 +1716,76 @@
     </message>
 </context>
 <context>
+    <name>ResetSettingsView</name>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Alle Parameter</source>
+        <translation>Tutti i parametri</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen, das Gerät startet neu.</source>
+        <translation>Impostazioni di fabbrica, l&apos;apparecchio si riavvia.</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung</source>
+        <translation>Ore dall&apos;ultima manutenzione</translation>
+    </message>
+    <message>
+        <source>Auf 0 setzen</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden seit der letzten Wartung auf 0 setzen?</source>
+        <translation>Azzerare le ore dall&apos;ultima manutenzione?</translation>
+    </message>
+</context>
+<context>
     <name>SaveSessionView</name>
     <message>
         <source>Ihre Massage ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo massaggio è terminato.</translation>
     </message>
     <message>
         <source>Vielen Dank! Bitte stehen Sie langsam auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie mille! Si alzi lentamente.</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupView</name>
+    <message>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <source>Klinik</source>
+        <translation>Clinica</translation>
+    </message>
+    <message>
+        <source>US-Version</source>
+        <translation>Versione USA</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Bildschirm um 180° drehen</source>
+        <translation>Ruotare lo schermo di 180°</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Schema colori</translation>
     </message>
 </context>
 <context>
@@ -1613,11 +1796,11 @@
     </message>
     <message>
         <source>Manuelle Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Seduta manuale</translation>
     </message>
     <message>
         <source>Düsen von Hand in Position fahren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare gli ugelli in posizione manualmente.</translation>
     </message>
     <message>
         <source>Starten</source>
@@ -1625,27 +1808,27 @@
     </message>
     <message>
         <source>Software-Update von SD-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software da scheda SD</translation>
     </message>
     <message>
         <source>Das Bedienprogramm wird ersetzt, danach startet das Gerät neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma del pannello viene sostituito, poi l&apos;apparecchio si riavvia.</translation>
     </message>
     <message>
         <source>Update starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia aggiornamento</translation>
     </message>
     <message>
         <source>Status des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Prüfsumme der Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum del software</translation>
     </message>
     <message>
         <source>Anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1854,7 @@
     <name>SessionView</name>
     <message>
         <source>Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo residuo</translation>
     </message>
     <message>
         <source>Minuten</source>
@@ -1679,31 +1862,31 @@
     </message>
     <message>
         <source>Massage unterbrochen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggio in pausa...</translation>
     </message>
     <message>
         <source>Massage läuft ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaggio in corso ...</translation>
     </message>
     <message>
         <source>Düsenposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione degli ugelli</translation>
     </message>
     <message>
         <source>Kopf bis Fuß</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla testa ai piedi</translation>
     </message>
     <message>
         <source>Links außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrema sinistra</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrema destra</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1711,7 +1894,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1962,15 @@
     <name>SetupSessionView</name>
     <message>
         <source>Bitte nehmen Sie die Liegeposition ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assuma la posizione distesa.</translation>
     </message>
     <message>
         <source>Legen Sie sich auf den Rücken, der Kopf liegt auf der Kopfstütze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sdrai sulla schiena con la testa sul poggiatesta.</translation>
     </message>
     <message>
         <source>Massage starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia massaggio</translation>
     </message>
 </context>
 <context>
@@ -1820,11 +2003,11 @@
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Datei(en)</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
@@ -1955,71 +2138,71 @@
     <name>SystemSetupView</name>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LED-Spa aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa LED attivato</translation>
     </message>
     <message>
         <source>Button Massage-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante impostazioni massaggio</translation>
     </message>
     <message>
         <source>Individueller Massagestil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile di massaggio personalizzato</translation>
     </message>
     <message>
         <source>Zeiteinstellung per Tastenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione durata da tastierino</translation>
     </message>
     <message>
         <source>Zeiteinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione durata</translation>
     </message>
     <message>
         <source>Aufzeichnung nach Sitzung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione dopo la seduta</translation>
     </message>
     <message>
         <source>Aufzeichnung laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica registrazione</translation>
     </message>
     <message>
         <source>Audio aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio attivo</translation>
     </message>
     <message>
         <source>Bluetooth aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth attivo</translation>
     </message>
     <message>
         <source>Zoll und Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici e Fahrenheit</translation>
     </message>
     <message>
         <source>Tastensperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco tasti</translation>
     </message>
     <message>
         <source>Grundstellung nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione iniziale dopo la seduta</translation>
     </message>
     <message>
         <source>NFC-Karten initialisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializza tessere NFC</translation>
     </message>
     <message>
         <source>Bildschirm drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota schermo</translation>
     </message>
     <message>
         <source>Wassermischer</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscelatore acqua</translation>
     </message>
     <message>
         <source>Druckbegrenzung nach Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione pressione in base alla temperatura</translation>
     </message>
     <message>
         <source>Sprachführung</source>
@@ -2027,51 +2210,51 @@
     </message>
     <message>
         <source>Demo-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità demo</translation>
     </message>
     <message>
         <source>Gerät reinigen nach Sitzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia apparecchio dopo la seduta</translation>
     </message>
     <message>
         <source>Schnellstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio rapido</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Einstellschalter</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttori di impostazione</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout accesso ospite</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout accesso impostazioni</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dell&apos;acqua desiderata</translation>
     </message>
     <message>
         <source>Druckbegrenzung ab Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione pressione dalla temperatura</translation>
     </message>
     <message>
         <source>Absenkung der Druckbegrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione della limitazione di pressione</translation>
     </message>
     <message>
         <source>System zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina sistema</translation>
     </message>
     <message>
         <source>Alle Parameter erhalten ihre Werkseinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i parametri tornano all&apos;impostazione di fabbrica.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -2095,6 +2278,25 @@
     <message>
         <source>Imperial (inch, °F)</source>
         <translation>Imperiale (in, °F)</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Keine Dateien</source>
+        <translation>Nessun file</translation>
+    </message>
+    <message>
+        <source>Videos und Bilder der SD-Karte</source>
+        <translation>Video e immagini della scheda SD</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
     </message>
 </context>
 <context>
