@@ -47,8 +47,19 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     p.click(name="bluetoothNameButton")
     p.wait_for_popup("keyboardPopup")
     p.expect_visible(name="keyboardInputPanel")
+    # A character outside Latin-1 is not taken into the field.
+    p.click("&123")
+    p.click("1/2", index=0)    # second page of symbols
+    p.click("€")
+    count = p.find(name="keyboardCount")["text"]
+    if count != "%d / 21" % len(old):
+        raise TourError("a non-Latin-1 character was taken: %r" % count)
+    p.click("ABC")
     for _ in range(21 + 2 - len(old)):
         p.click("q")
+    count = p.find(name="keyboardCount")["text"]
+    if count != "21 / 21":
+        raise TourError("the field holds more or less than 21 characters: %r" % count)
     name = (old + "q" * 21)[:21]
     p.wait_for("bluetoothController.bluetoothDeviceName", old)
     p.mark()
