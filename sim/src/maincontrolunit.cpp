@@ -481,6 +481,12 @@ void MainControlUnit::onStateWrite(const ParamRecord& record, uchar receiver)
         endSession();
         schedule(SaveSession, m_options.stopMs);
         return;
+    case CleanDevice:
+        enterState(CleanDevice);
+        // Only the US panel shows a cleaning screen and leaves it itself.
+        if (m_options.appliance != 3) // 3: US version
+            schedule(SessionLogin, m_options.cleanMs);
+        return;
     case StopProgramming:
         enterState(StopProgramming);
         schedule((m_params.record(ParamSetupSwitches).value & SwitchSaveRecording) ? SaveSession

@@ -34,6 +34,7 @@ QString SimOptions::helpText()
         "  --boot-ms N           time in BOOT before the reference run (default 500)\n"
         "  --reference-ms N      length of a reference run (default 3000)\n"
         "  --stop-ms N           time from STOP_SESSION/STOP_PROGRAMMING on (default 1000)\n"
+        "  --clean-ms N          CLEAN_DEVICE to SESSION_LOGIN, except on the US version (default 5000)\n"
         "  --keepalive-ms N      longest gap without a telegram to the panel, 100..2000 (default "
         "1000)\n"
         "  --ident-delay-ms N    delay of the identification requests after the panel's\n"
@@ -112,6 +113,7 @@ bool SimOptions::parse(const QStringList& arguments, QString* error, bool* help)
                                         "--boot-ms",
                                         "--reference-ms",
                                         "--stop-ms",
+                                        "--clean-ms",
                                         "--keepalive-ms",
                                         "--ident-delay-ms",
                                         "--ack-timeout-ms",
@@ -164,6 +166,8 @@ bool SimOptions::parse(const QStringList& arguments, QString* error, bool* help)
             ok = number(0, 600000, &referenceMs);
         else if (arg == QLatin1String("--stop-ms"))
             ok = number(0, 600000, &stopMs);
+        else if (arg == QLatin1String("--clean-ms"))
+            ok = number(0, 600000, &cleanMs);
         else if (arg == QLatin1String("--keepalive-ms"))
             ok = number(100, 2000, &keepAliveMs);
         else if (arg == QLatin1String("--ident-delay-ms"))

@@ -21,6 +21,9 @@ struct SimOptions
     int bootMs = 500;
     int referenceMs = 3000;
     int stopMs = 1000;
+    // CLEAN_DEVICE on loungers other than the US version: the unit cleans by itself
+    // (the panel shows no cleaning screen there) and returns to SESSION_LOGIN.
+    int cleanMs = 5000;
     int keepAliveMs = 1000;
     int identDelayMs = 1000;
     int ackTimeoutMs = 20;

@@ -124,6 +124,8 @@ private slots:
     void paymentByConfiguredSwitch();
     void sessionCountsDownPausesAndEnds();
     void stopSessionEndsInSaveSessionAndRestoresTime();
+    void cleanDeviceEndsByItselfExceptOnUsVersion_data();
+    void cleanDeviceEndsByItselfExceptOnUsVersion();
     void errorBitsHoldDeviceErrorUntilReset();
     void systemResetRestoresDefaultsAndReboots();
     void nfcRechargeIsAnsweredWritten();
@@ -512,6 +514,34 @@ void TestBusSimModel::stopSessionEndsInSaveSessionAndRestoresTime()
     QCOMPARE(u.unit.params().record(ParamMassageTime).value, 900);
     u.writeState(MainControlUnit::SessionLogin);
     QCOMPARE(u.unit.deviceState(), int(MainControlUnit::SessionLogin));
+}
+
+// Only the US panel shows a cleaning screen (with its own way out); on the
+// other loungers the unit cleans and returns to the login by itself.
+void TestBusSimModel::cleanDeviceEndsByItselfExceptOnUsVersion_data()
+{
+    QTest::addColumn<int>("appliance");
+    QTest::addColumn<int>("after");
+    QTest::newRow("lounge") << 1 << int(MainControlUnit::SessionLogin);
+    QTest::newRow("clinic") << 2 << int(MainControlUnit::SessionLogin);
+    QTest::newRow("US version") << 3 << int(MainControlUnit::CleanDevice);
+}
+
+void TestBusSimModel::cleanDeviceEndsByItselfExceptOnUsVersion()
+{
+    QFETCH(int, appliance);
+    QFETCH(int, after);
+    SimOptions o = fastOptions();
+    o.appliance = appliance;
+    o.cleanMs = 300;
+    Unit u(o);
+    u.boot();
+    u.writeState(MainControlUnit::CleanDevice);
+    QCOMPARE(u.unit.deviceState(), int(MainControlUnit::CleanDevice));
+    u.unit.advance(280);
+    QCOMPARE(u.unit.deviceState(), int(MainControlUnit::CleanDevice));
+    u.unit.advance(40);
+    QCOMPARE(u.unit.deviceState(), after);
 }
 
 void TestBusSimModel::errorBitsHoldDeviceErrorUntilReset()
