@@ -45,6 +45,12 @@ def check_screen(p, locale, table, screen):
     if settings not in texts:
         raise TourError("%s in %s: the header's %r is missing; texts %s"
                         % (screen, locale, settings, sorted(texts)))
+    # The screen's own texts in that language, not only the header's.
+    context = screen[:-len(".qml")]
+    own = {tr(table, s, context) for (c, s) in table if c == context}
+    if not texts & own:
+        raise TourError("%s in %s shows none of its own texts %s; texts %s"
+                        % (screen, locale, sorted(own), sorted(texts)))
     if locale == "de_de":
         return
     translated = {t for t in table.values() if t}
