@@ -35,8 +35,9 @@ Rectangle {
         x: toggle.checked ? toggle.width - width - 5 : 5
         color: toggle.checked ? StyleController.toggleButtonControlColorActive
                               : StyleController.toggleButtonControlColorInactive
-        border.width: 1
-        border.color: StyleController.toggleButtonBorderColor
+        // A darker rim keeps a white knob visible on a light track.
+        border.width: 2
+        border.color: Qt.darker(StyleController.toggleButtonBorderColor, 1.25)
         Behavior on x { NumberAnimation { duration: 120 } }
     }
     MouseArea {
