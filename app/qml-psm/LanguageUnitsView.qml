@@ -119,6 +119,7 @@ Item {
                 width: form.width
                 text: languageController.emptyString + qsTr("Einheitensystem")
                 iconSource: "qrc:/media/" + StyleController.iconSet + "icons/settings.svg"
+                // "(view.imperial, …)": re-read the unit names when the unit switch is reported.
                 hint: languageController.emptyString + qsTr("Längen in") + " " + (view.imperial, deviceController.getUnitOfLength())
                       + ", " + languageController.emptyString + qsTr("Temperaturen in") + " "
                       + (view.imperial, deviceController.getUnitOfTemperatureScale())

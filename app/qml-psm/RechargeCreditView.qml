@@ -21,6 +21,7 @@ Item {
     readonly property var size: massageController.bodySize
     readonly property var shoulder: massageController.shoulderWidth
     readonly property bool imperial: deviceController.switchUnitSystem
+    // "(imperial, …)" makes the conversions below follow the reported unit switch.
     readonly property string lengthUnit: (imperial, languageController.emptyString + deviceController.getUnitOfLength())
     readonly property bool sizeValid: ParamLogic.isValid(size)
     readonly property int sizeShown: sizeValid ? (imperial, deviceController.convertUnitOfLengthFromController(Number(size.value))) : -1
