@@ -13,7 +13,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -93,14 +96,27 @@ void rimoCommLayer::onAdrListChanged(QByteArray& adrList)
 
 void rimoCommLayer::run()
 {
-    // QThread's high priority means nothing to Linux' normal scheduler; a
-    // lower nice value does, where the process may set it (the broker runs
-    // as a system service). Without the right the thread runs at the
-    // process' own priority.
-    errno = 0;
-    const int base = ::getpriority(PRIO_PROCESS, 0);
-    if (errno == 0)
-        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), std::max(base - 10, -20));
+    // Every ACK must leave within the peer's 4 ms window even when other
+    // processes keep the cores busy: real-time scheduling where the process
+    // may use it (the broker's unit grants LimitRTPRIO), else a nice value
+    // 10 below the process' own. QThread's priorities mean nothing to Linux'
+    // normal scheduler.
+    sched_param param{};
+    param.sched_priority = RealTimePriority;
+    const int rtError = ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &param);
+    if (rtError == 0) {
+        qCInfo(lcCommLayer) << "link-layer thread: SCHED_FIFO priority" << RealTimePriority;
+    } else {
+        errno = 0;
+        const int base = ::getpriority(PRIO_PROCESS, 0);
+        const int nice = std::max(base - FallbackNiceStep, -20);
+        const bool niced =
+            errno == 0 && ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), nice) == 0;
+        qCInfo(lcCommLayer).noquote() << "link-layer thread: no real-time scheduling (" +
+                                             QString::fromLocal8Bit(std::strerror(rtError)) + ")," +
+                                             (niced ? QStringLiteral(" nice %1").arg(nice)
+                                                    : QStringLiteral(" nice unchanged"));
+    }
     // Service loop. Instead of alternating short waits on the line and the
     // socket it waits on both descriptors at once: any input is served at
     // once and an idle line costs no wake-ups.

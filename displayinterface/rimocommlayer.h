@@ -28,6 +28,10 @@ public:
     static constexpr quint16 DownPort = 8889; // telegrams to the bus
     static constexpr int WriteAttempts = 3;   // per transmission write before it is dropped
     static constexpr int WriteDrainMs = 50;   // longest wait for the port to drain, per attempt
+    // SCHED_FIFO priority of the thread: above ordinary threads, below the
+    // kernel's own interrupt threads (50).
+    static constexpr int RealTimePriority = 10;
+    static constexpr int FallbackNiceStep = 10; // without real-time scheduling
 
     explicit rimoCommLayer(QObject* parent = nullptr);
     ~rimoCommLayer() override;

@@ -831,6 +831,60 @@ private slots:
         QVERIFY(m_broker->log().contains("watchdog keep-alive every 100 ms"));
 #endif
     }
+
+    // The link-layer thread runs SCHED_FIFO where the process may use it and
+    // falls back to a lower nice value otherwise, saying which in one line.
+    void linkLayerSchedulingWithFallback_data()
+    {
+        QTest::addColumn<QStringList>("wrapper");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::addColumn<int>("policy");
+        QTest::newRow("permitted")
+            << QStringList() << QByteArray("link-layer thread: SCHED_FIFO priority 10") << 1;
+        // Without CAP_SYS_NICE and with no real-time limit, but allowed nice -10.
+        QTest::newRow("refused")
+            << QStringList{"setpriv",   "--bounding-set=-sys_nice",
+                           "prlimit",   "--rtprio=0",
+                           "--nice=30", "--"}
+            << QByteArray("link-layer thread: no real-time scheduling (Operation not permitted), "
+                          "nice -10")
+            << 0;
+        QTest::newRow("nothing permitted")
+            << QStringList{"setpriv",  "--bounding-set=-sys_nice",
+                           "prlimit",  "--rtprio=0",
+                           "--nice=0", "--"}
+            << QByteArray("link-layer thread: no real-time scheduling (Operation not permitted), "
+                          "nice unchanged")
+            << 0;
+    }
+
+    void linkLayerSchedulingWithFallback()
+    {
+        QFETCH(QStringList, wrapper);
+        QFETCH(QByteArray, logged);
+        QFETCH(int, policy);
+        if (policy == 1 && ::geteuid() != 0) {
+            QSKIP("real-time scheduling needs root or a real-time limit here");
+        }
+        if (wrapper.contains("--nice=30") &&
+            QProcess::execute("prlimit", {"--nice=30", "--", "true"}) != 0) {
+            QSKIP("this machine does not let the nice limit be raised");
+        }
+        QVERIFY(startSystem(0, {}, false, wrapper));
+        QVERIFY(m_broker->waitForLog(logged, 2000));
+        QCOMPARE(m_broker->log().count("link-layer thread:"), 1);
+        // The thread itself: policy is field 41 of its stat line.
+        QMap<int, int> policies;
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(m_broker->pid());
+        for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks + "/" + tid + "/stat");
+            QVERIFY(stat.open(QIODevice::ReadOnly));
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            policies[fields.value(38).toInt()] += 1;
+        }
+        QCOMPARE(policies.value(1), policy); // one thread, or none, is SCHED_FIFO
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrokerDaemon)
