@@ -19,15 +19,19 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -46,7 +50,8 @@ double usSince(Clock::time_point t0, Clock::time_point t1)
 
 struct Stats
 {
-    double median = 0, p99 = 0, max = 0;
+    double median = 0, p99 = 0, p999 = 0, max = 0;
+    size_t count = 0, over4ms = 0;
 };
 
 Stats stats(std::vector<double> v)
@@ -57,7 +62,10 @@ Stats stats(std::vector<double> v)
     std::sort(v.begin(), v.end());
     s.median = v[v.size() / 2];
     s.p99 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
+    s.p999 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.999))];
     s.max = v.back();
+    s.count = v.size();
+    s.over4ms = size_t(std::count_if(v.begin(), v.end(), [](double us) { return us > 4000; }));
     return s;
 }
 
@@ -299,11 +307,67 @@ ThreadCost readCost(const QString& dir)
     return c;
 }
 
+// ---------------------------------------------------------------- under load
+
+// Other processes that keep every core busy, at the ordinary priority.
+std::vector<pid_t> startLoad()
+{
+    std::vector<pid_t> pids;
+    const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+    for (long i = 0; i < cores; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setpriority(PRIO_PROCESS, 0, 0);
+            volatile unsigned long spin = 0;
+            for (;;)
+                spin = spin + 1;
+        }
+        if (pid > 0)
+            pids.push_back(pid);
+    }
+    return pids;
+}
+
+void stopLoad(const std::vector<pid_t>& pids)
+{
+    for (pid_t pid : pids)
+        ::kill(pid, SIGKILL);
+    for (pid_t pid : pids)
+        ::waitpid(pid, nullptr, 0);
+}
+
+// SCHED_FIFO at `priority`, or the ordinary policy at nice -10 (what the
+// link layer falls back to); for one thread.
+bool setThreadScheduling(pid_t tid, bool realTime, int priority)
+{
+    sched_param param{};
+    param.sched_priority = realTime ? priority : 0;
+    if (::sched_setscheduler(tid, realTime ? SCHED_FIFO : SCHED_OTHER, &param) != 0)
+        return false;
+    return realTime || ::setpriority(PRIO_PROCESS, tid, -10) == 0;
+}
+
+void printLoaded(const char* label, const Stats& s, int blocks)
+{
+    std::printf("%s: %zu of %d ACKs, median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, "
+                "later than 4 ms: %zu (%.3f %%)\n",
+                label, s.count, blocks, s.median, s.p99, s.p999, s.max, s.over4ms,
+                s.count ? 100.0 * double(s.over4ms) / double(s.count) : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int blocks = argc > 1 ? std::atoi(argv[1]) : 3000;
+    // --load BLOCKS: ACK latency only, with every core kept busy by other
+    // processes, once with the link-layer thread (and the peer) real-time and
+    // once at the fallback, nice -10.
+    const bool loaded = argc > 1 && std::strcmp(argv[1], "--load") == 0;
+    if (loaded) {
+        --argc;
+        ++argv;
+    }
+    const int blocks = argc > 1 ? std::atoi(argv[1]) : (loaded ? 10000 : 3000);
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     // Always a private root: the pseudo-terminal is linked below it.
@@ -359,6 +423,32 @@ int main(int argc, char** argv)
         if (!udp.open()) {
             std::fprintf(stderr, "cannot open UDP sockets\n");
             status = 1;
+            QMetaObject::invokeMethod(&app, "quit", Qt::QueuedConnection);
+            return;
+        }
+        if (loaded) {
+            const QString dir = linkThreadDir();
+            const pid_t linkTid = pid_t(dir.section(QLatin1Char('/'), -1).toInt());
+            const pid_t peerTid = pid_t(::syscall(SYS_gettid));
+            const std::vector<pid_t> load = startLoad();
+            ::usleep(200000);
+            std::printf("load: %zu busy processes at the ordinary priority\n", load.size());
+            for (bool realTime : {true, false}) {
+                if (linkTid <= 0 || !setThreadScheduling(linkTid, realTime, 10) ||
+                    !setThreadScheduling(peerTid, realTime, 10)) {
+                    std::printf("%s: scheduling not permitted here\n",
+                                realTime ? "SCHED_FIFO 10" : "nice -10");
+                    continue;
+                }
+                printLoaded(realTime ? "with SCHED_FIFO 10" : "without (nice -10)",
+                            ackLatency(line, blocks), blocks);
+                std::fflush(stdout);
+            }
+            stopLoad(load);
+            QFile loadavg(QStringLiteral("/proc/loadavg"));
+            if (loadavg.open(QIODevice::ReadOnly))
+                std::printf("load average after: %s", loadavg.readAll().constData());
+            std::fflush(stdout);
             QMetaObject::invokeMethod(&app, "quit", Qt::QueuedConnection);
             return;
         }
