@@ -15,6 +15,25 @@ CustomPopup {
     onOkClicked: close()
     onOpened: deviceController.requestValues(EnumProviderClass.PARAM_BODY_SIZE)
 
+    // The pop-up lives as long as the window: the unit switch is an argument
+    // of the bindings below, so they follow a change of the unit system.
+    readonly property bool imperial: deviceController.switchUnitSystem
+    function unitName(imperial) {
+        return deviceController.getUnitOfLength()
+    }
+    function shownSize(imperial) {
+        return function (v) { return String(deviceController.convertUnitOfLengthFromController(v)) }
+    }
+
+    function step(direction) {
+        var record = massageController.bodySize
+        var shown = deviceController.convertUnitOfLengthFromController(Number(record.value))
+        // One inch, or the control unit's step in centimetres.
+        var raw = Number(record.step)
+        var by = imperial ? 1 : (raw > 0 && raw !== 65535 ? raw : 1)
+        massageController.setBodySize(shown + direction * by)
+    }
+
     Row {
         anchors.centerIn: parent
         spacing: 24
@@ -30,12 +49,12 @@ CustomPopup {
             id: spin
             anchors.verticalCenter: parent.verticalCenter
             param: massageController.bodySize
-            unit: languageController.emptyString + deviceController.getUnitOfLength()
-            format: function (v) { return String(deviceController.convertUnitOfLengthFromController(v)) }
-            onUpClicked: massageController.setBodySize(Number(massageController.bodySize.value)
-                                                       + Math.max(1, Number(massageController.bodySize.step) % 65535))
-            onDownClicked: massageController.setBodySize(Number(massageController.bodySize.value)
-                                                         - Math.max(1, Number(massageController.bodySize.step) % 65535))
+            unit: languageController.emptyString + popup.unitName(popup.imperial)
+            format: popup.shownSize(popup.imperial)
+            // setBodySize takes the size in the unit shown (inch or cm) and
+            // converts it itself: step from the shown value, not the stored one.
+            onUpClicked: popup.step(+1)
+            onDownClicked: popup.step(-1)
         }
     }
 }
