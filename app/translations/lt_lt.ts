@@ -20,7 +20,7 @@
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation>Pasirinkite aplanką ...</translation>
+        <translation>Pasirinkti aplanką ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -570,7 +570,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation>Įveskite tekstą</translation>
+        <translation>Įvesti tekstą</translation>
     </message>
     <message>
         <source>OK</source>
@@ -585,7 +585,7 @@
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Pasirinkite kalbą ...</translation>
+        <translation>Pasirinkti kalbą ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1096,7 +1096,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation>Įveskite vertę</translation>
+        <translation>Įvesti vertę</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation>Pasirinkite masažo programą</translation>
+        <translation>Pasirinkti masažo programą</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1932,7 +1932,7 @@
     <name>SetDefaultLanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Pasirinkite kalbą ...</translation>
+        <translation>Pasirinkti kalbą ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1943,7 +1943,7 @@
     <name>SetLanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Pasirinkite kalbą ...</translation>
+        <translation>Pasirinkti kalbą ...</translation>
     </message>
     <message>
         <source>OK</source>

@@ -20,7 +20,7 @@
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
-        <translation>Izvēlieties mapi ...</translation>
+        <translation>Izvēlēties mapi ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -570,7 +570,7 @@
     <name>KeyboardPopup</name>
     <message>
         <source>Text eingeben</source>
-        <translation>Ievadiet tekstu</translation>
+        <translation>Ievadīt tekstu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -585,7 +585,7 @@
     <name>LanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Izvēlieties valodu ...</translation>
+        <translation>Izvēlēties valodu ...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1096,7 +1096,7 @@
     <name>NumpadPopup</name>
     <message>
         <source>Wert eingeben</source>
-        <translation>Ievadiet vērtību</translation>
+        <translation>Ievadīt vērtību</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Massageprogramm auswählen</source>
-        <translation>Izvēlieties masāžas programmu</translation>
+        <translation>Izvēlēties masāžas programmu</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1932,7 +1932,7 @@
     <name>SetDefaultLanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Izvēlieties valodu ...</translation>
+        <translation>Izvēlēties valodu ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1943,7 +1943,7 @@
     <name>SetLanguagePopup</name>
     <message>
         <source>Sprache auswählen ...</source>
-        <translation>Izvēlieties valodu ...</translation>
+        <translation>Izvēlēties valodu ...</translation>
     </message>
     <message>
         <source>OK</source>

@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>Frei</source>
-        <translation>Bezpłatny</translation>
+        <translation>Bezpłatnie</translation>
     </message>
     <message>
         <source>Bezahlung (Münzer)</source>
@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Die Karte wird beschrieben. Bitte nicht entfernen ...</source>
-        <translation>Zapis na karcie. Proszę jej nie zabierać ...</translation>
+        <translation>Trwa zapis karty. Proszę jej nie odsuwać ...</translation>
     </message>
     <message>
         <source>Neues Guthaben:</source>
