@@ -17,12 +17,13 @@ void PressWatcher::setWindow(QQuickWindow* window)
     else if (m_window && !window)
         qGuiApp->removeEventFilter(this);
     m_window = window;
+    m_filtered = window;
     emit windowChanged();
 }
 
 bool PressWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_window || watched != m_window)
+    if (m_window.isNull() || watched != m_filtered)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::TouchBegin:

@@ -30,4 +30,8 @@ protected:
 
 private:
     QPointer<QQuickWindow> m_window;
+    // The same window as a plain address, only compared: events still reach
+    // the filter while the window is being destroyed, when it is no longer a
+    // QQuickWindow and the QPointer's cast to one would be undefined.
+    const QObject* m_filtered = nullptr;
 };
