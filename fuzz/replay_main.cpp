@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Optional, as with libFuzzer: set-up once before the first input.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -48,6 +50,8 @@ int runPath(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     int n = 0;
     for (int i = 1; i < argc; ++i)
         n += runPath(argv[i]);
