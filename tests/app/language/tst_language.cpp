@@ -93,7 +93,7 @@ void TestLanguage::reportAppliesLanguage_data()
                             << "Deutsch";
     QTest::newRow("hungarian") << 17 << "hungary.svg"
                                << "HU"
-                               << "Deutsch";
+                               << QString::fromUtf8("N\u00E9met");
     QTest::newRow("unknown value falls back to english") << 40 << "united_kingdom.svg"
                                                          << "EN"
                                                          << "German";
