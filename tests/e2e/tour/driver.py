@@ -646,6 +646,16 @@ class Panel:
             self.wait_screen(screen, timeout)
         self.log("state %d%s" % (state, " -> " + screen if screen else ""))
 
+    def enter_setup(self, code="1234"):
+        """The operator's way into the set-up menus: ready screen, "Einstellungen",
+        the code on the login pop-up's keypad, OK; waits for the menus."""
+        self.show_state(3)
+        self.click("Einstellungen")
+        self.wait_for_popup("loginPopup")
+        self.type_digits(code, within="loginPopup")
+        self.click("OK", within="loginPopup")
+        self.wait_screen("../qml-psm/MainView.qml")
+
     # ------------------------------------------------------------ telegrams
     def mark(self):
         """Later expect_sent / expect_not_sent look only at telegrams from now on."""

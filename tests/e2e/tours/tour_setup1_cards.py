@@ -12,15 +12,6 @@ def keys(p, digits, within):
         p.click(name="keypadDigit" + d, within=within)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def centre(item):
     return item["x"] + item["w"] / 2, item["y"] + item["h"] / 2
 
@@ -30,7 +21,7 @@ def pack(codes):
 
 
 with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
-    login(p)
+    p.enter_setup()
     codes = [4, 50, 100, 1]          # the simulator's configuration, place 1 to 4
     p.wait_for("quickstartButtonInfoModel.rowCount()", 4)
 

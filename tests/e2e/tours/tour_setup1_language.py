@@ -15,18 +15,9 @@ def keys(p, digits, within):
         p.click(name="keypadDigit" + d, within=within)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 with Panel(appliance=1, sim_args=["--setup-code", "1234", "--session-code", "7"]) as p:
     p.wait_for("languageController.language.min", GUESTS)
-    login(p)
+    p.enter_setup()
     p.expect_visible(name="LanguageUnitsView.qml")
     p.expect_visible("Deutsch, Englisch, Dänisch, Niederländisch, Französisch", within="guestLanguagesText")
 

@@ -16,15 +16,6 @@ def keys(p, digits, within):
         p.click(name="keypadDigit" + d, within=within)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def switches_write(p):
     """The one set-up switch write since the mark, as its value."""
     sent = p.expect_sent(cmd=0xA9, param=10028, count=1)
@@ -32,7 +23,7 @@ def switches_write(p):
 
 
 with Panel(appliance=1, switches=BASE, sim_args=["--setup-code", "1234"]) as p:
-    login(p)
+    p.enter_setup()
     p.click("Massage-Einstellungen", within="setupNavigation")
     p.expect_visible(name="MassageSetupView.qml")
 

@@ -25,15 +25,6 @@ LED_SPA, AUDIO = 1 << 2, 1 << 10
 NO_SPA = (1 << 3) | (1 << 11) | (1 << 22)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def entry(p, view):
     return p.find(name="menuEntry_" + view.replace(".qml", ""))
 
@@ -61,7 +52,7 @@ def visible_names(p):
 
 
 with Panel(appliance=1, switches=NO_SPA, sim_args=["--setup-code", "1234"]) as p:
-    login(p)
+    p.enter_setup()
     p.expect_visible(name="LanguageUnitsView.qml")
     # Every entry is at least a fingertip high.
     for text, view in ENTRIES:

@@ -5,18 +5,9 @@ quick-start edit left through the header's back button is still written."""
 from driver import Panel
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 for appliance, offered, absent in ((2, 106, 50), (3, 50, 106)):
     with Panel(appliance=appliance, sim_args=["--setup-code", "1234"]) as p:
-        login(p)
+        p.enter_setup()
         p.expect_visible(name="LanguageUnitsView.qml")
         p.wait_for("quickstartButtonInfoModel.rowCount()", 4)
         p.click("Schnellstart-Buttons", within="setupNavigation")

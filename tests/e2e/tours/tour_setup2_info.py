@@ -18,15 +18,6 @@ for component, files in {"libalpha": {"COPYING": "Alpha licence: use it freely.\
             f.write(text)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def open_entry(p, text, view):
     """Scrolls the navigation column while the entry lies below it, then taps it."""
     nav = p.find(name="setupNavigation")
@@ -47,7 +38,7 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     p.sim("history 0 777 10 1")    # active, in a time session
     p.sim("history 1 0 3 0")       # empty slot
     p.sim("history 2 551 3 0")     # over, in ready/idle
-    login(p)
+    p.enter_setup()
 
     open_entry(p, "Fehlerhistorie", "ErrorHistoryView.qml")
     p.expect_visible("E777", within="historyEntry1")

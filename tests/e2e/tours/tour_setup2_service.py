@@ -18,15 +18,6 @@ os.chmod(os.path.join(stubs, "reboot"), 0o755)
 os.makedirs(os.path.join(root, "usr", "bin"), exist_ok=True)
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def open_entry(p, text, view):
     """Scrolls the navigation column while the entry lies below it, then taps it."""
     nav = p.find(name="setupNavigation")
@@ -42,7 +33,7 @@ def open_entry(p, text, view):
 
 with Panel(appliance=1, sim_args=["--setup-code", "1234"],
            env={"PATH": stubs + ":" + os.environ.get("PATH", "/usr/bin:/bin")}) as p:
-    login(p)
+    p.enter_setup()
 
     p.sim("warnings 3")
     p.click("Aktuelle Warnungen", within="setupNavigation")

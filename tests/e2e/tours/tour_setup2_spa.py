@@ -5,21 +5,12 @@ Bluetooth device name is entered on the on-screen keyboard, limited to the
 from driver import Panel, TourError
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 def shown(p, slider):
     return p.find(name="sliderValue", within=slider)["text"]
 
 
 with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
-    login(p)
+    p.enter_setup()
     p.click("Spa-Einstellungen", within="setupNavigation")
     p.expect_visible(name="SpaSetupView.qml")
 

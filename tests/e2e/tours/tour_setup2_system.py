@@ -7,17 +7,8 @@ DEFAULT_SWITCHES = (1 << 2) | (1 << 3) | (1 << 10) | (1 << 11) | (1 << 22)
 DEMO = 1 << 20
 
 
-def login(p):
-    p.show_state(3)
-    p.click("Einstellungen")
-    p.wait_for_popup("loginPopup")
-    p.type_digits("1234", within="loginPopup")
-    p.click("OK", within="loginPopup")
-    p.wait_screen("../qml-psm/MainView.qml")
-
-
 with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
-    login(p)
+    p.enter_setup()
     p.click("Systemeinstellungen", within="setupNavigation")
     p.expect_visible(name="SystemSetupView.qml")
 
