@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>Wartung erledigt</source>
-        <translation>Mantenimiento hecho</translation>
+        <translation>Mantenimiento realizado</translation>
     </message>
     <message>
         <source>Nachlaufzeiten</source>
@@ -2230,11 +2230,11 @@
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation>Tiempo de espera cliente</translation>
+        <translation>Tiempo de espera del cliente</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation>Tiempo de espera ajustes</translation>
+        <translation>Tiempo de espera de ajustes</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
