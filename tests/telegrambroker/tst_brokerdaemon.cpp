@@ -100,6 +100,15 @@ struct Gui
     }
 };
 
+// The daemon's resident memory while it is flooded stays below this. Under
+// AddressSanitizer its shadow memory and quarantine come on top (about
+// 50 MB here at rest), which is not the daemon's own.
+#ifdef BROKER_SANITIZED
+constexpr qint64 RssLimitKb = 150 * 1024;
+#else
+constexpr qint64 RssLimitKb = 50 * 1024;
+#endif
+
 quint16 firstFreePortAbove(quint16 start)
 {
     for (quint32 p = start + 1u; p < 65535; ++p) {
@@ -714,7 +723,7 @@ private slots:
         QVERIFY2(relays.first() >= 0, "a relay was lost");
         QVERIFY2(relays.at(2) < 50, qPrintable(QString::number(relays.at(2))));
         const qint64 rss = m_broker->residentKb();
-        QVERIFY2(rss > 0 && rss < 50 * 1024, qPrintable(QString::number(rss)));
+        QVERIFY2(rss > 0 && rss < RssLimitKb, qPrintable(QString::number(rss)));
         QVERIFY(m_broker->waitForLog(logged, 1000));
 
         // Once they are gone, registering works as ever.
@@ -772,7 +781,7 @@ private slots:
         // keeps scheduling hiccups of a loaded test machine out of the check.
         QVERIFY2(relays.first() >= 0, "a relay was lost");
         QVERIFY2(median < 50, qPrintable(QString::number(median)));
-        QVERIFY2(worstRss > 0 && worstRss < 50 * 1024, qPrintable(QString::number(worstRss)));
+        QVERIFY2(worstRss > 0 && worstRss < RssLimitKb, qPrintable(QString::number(worstRss)));
         QVERIFY(m_broker->waitForLog(logged, 2000));
         int longest = 0;
         for (const QByteArray& line : m_broker->log().split('\n')) {
