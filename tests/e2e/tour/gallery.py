@@ -21,6 +21,14 @@ SHOW_STATES = [(1, "ReferenceRunView.qml")] + [
     (s, f) for s, f in sorted(STATE_SCREENS.items()) if s != 1 and s != 2 and s != 10]
 
 
+# The shipped languages (locale, value of the language parameter 10036), in
+# the order the gallery lists the ready screen in each.
+LANGUAGES = [("de_de", 0), ("en_gb", 1), ("us_en", 24), ("dk_dk", 2), ("nl_nl", 9),
+             ("fr_fr", 10), ("it_it", 11), ("es_es", 12), ("pl_pl", 15), ("hu_hu", 17),
+             ("lt_lt", 8), ("lv_lv", 7)]
+LANGUAGE_SHOT = "ready-%s"
+
+
 def convert_program():
     # ImageMagick's own program, not whatever else is first on PATH.
     return "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
@@ -121,6 +129,29 @@ def shoot_appliance(appliance, out, backend="software", only=None):
     return faults
 
 
+def shoot_languages(out, backend="software", appliance=1):
+    """The ready screen in every shipped language: ready-<locale>.png in out.
+    The control unit reports each language, as after a guest's choice.
+    Returns the QML faults the GUI logged."""
+    with Panel(appliance=appliance, backend=backend, name="screenshots-languages") as p:
+        settle(p, 1.5)
+        p.show_state(3)
+        for locale, value in LANGUAGES:
+            before = len(p.shown_screens())
+            p.sim("param 10036 value=%d" % value)
+            p.wait_for("languageController.language.value", value)
+            # A language change reloads the screen: wait for its first frame.
+            deadline = time.time() + 5
+            while len(p.shown_screens()) <= before and time.time() < deadline:
+                time.sleep(0.03)
+            p.wait_screen("ReadyStateView.qml")
+            settle(p)
+            p.screenshot(LANGUAGE_SHOT % locale, out)
+        faults = p.gui_faults()
+        open(p.gui_log, "w").close()
+    return faults
+
+
 def reduce(src, dst):
     """A gallery copy: GALLERY_SIZE, 8-bit RGB (what png.read takes)."""
     subprocess.run([convert_program(), src, "-resize", "%dx%d!" % GALLERY_SIZE,
@@ -176,6 +207,20 @@ def write_index(gallery, plat, names):
         for k in range(0, len(cells), 2):
             pair = cells[k:k + 2] + [""] * (2 - len(cells[k:k + 2]))
             lines.append("| %s | %s |" % tuple(pair))
+        lines.append("")
+    shown = [n for n in names if n.startswith(LANGUAGE_SHOT % "")]
+    if shown:
+        # In the order of LANGUAGES, not by name.
+        order = [LANGUAGE_SHOT % l for l, _v in LANGUAGES]
+        shown.sort(key=lambda n: order.index(n) if n in order else len(order))
+        lines += ["## Ready screen in every language (1: lounge)", "",
+                  "Regenerate these alone with `tools/screenshots --languages --update-gallery`.",
+                  "", "| | | |", "|---|---|---|"]
+        cells = ["![%s](%s/%s.png)<br>%s" % (n, plat, n, n[len(LANGUAGE_SHOT % ""):])
+                 for n in shown]
+        for k in range(0, len(cells), 3):
+            row = cells[k:k + 3] + [""] * (3 - len(cells[k:k + 3]))
+            lines.append("| %s | %s | %s |" % tuple(row))
         lines.append("")
     with open(os.path.join(gallery, "README.md"), "w") as f:
         f.write("\n".join(lines))
