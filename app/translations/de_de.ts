@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -39,37 +24,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -153,13 +73,6 @@
     </message>
     <message>
         <source>Position halten</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -258,33 +171,6 @@
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -821,17 +746,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minuten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -895,21 +809,6 @@
     </message>
     <message>
         <source>PIN-Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1061,34 +960,6 @@
     </message>
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1693,6 +1564,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1966,13 +1848,6 @@
     </message>
     <message>
         <source>Massage starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2277,6 +2152,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2315,6 +2201,78 @@
     </message>
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Fra</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Lydkilde</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Mappe</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Forrige nummer</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Næste nummer</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Lydstyrke</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Genoptag afspilning</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Sæt afspilning på pause</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensitet</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Fra</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Klar til parring</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Forbundet</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Afspiller</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Hold position</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Højde</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Blå</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Farvelysprogram</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Individuel</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Farve</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Fra</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensitet</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Effektbelysning</translation>
     </message>
 </context>
 <context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation>Massageteknik</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Massagetype</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Kontinuerlig</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulserende</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Massagetid</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutter</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Dysetryk</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Dysehastighed</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Dysetryk ved start</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Maksimalt dysetryk</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +747,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Massagetid</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutter</translation>
     </message>
 </context>
 <context>
@@ -896,21 +810,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>PIN-kode</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Massagetype</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Kontinuerlig</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulserende</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +961,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Hold dit kort foran kortlæseren.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Dysetryk ved start</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Dysetryk</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Maksimalt dysetryk</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Dysehastighed</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1568,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation>Dyserne kører til udgangsstillingen.</translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation>Bliv venligst liggende, indtil dyserne er på plads.</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1853,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Start massage</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Skulderbredde</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2156,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Skulderbredde</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2206,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>Ingen wellnessfunktioner tilgængelige</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Klar til parring</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Forbundet</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Afspiller</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Farvelysprogram</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individuel</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensitet</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Effektbelysning</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Lydkilde</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Lydstyrke</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Forrige nummer</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Genoptag afspilning</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Sæt afspilning på pause</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Næste nummer</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Off</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Audio source</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Previous track</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Next track</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Resume playback</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Pause playback</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensity</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Ready to pair</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Playing</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Hold position</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Body height</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Blue</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Colour light programme</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Effect lighting</translation>
     </message>
 </context>
 <context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation>Massage technique</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Massage type</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulsating</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Massage time</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Nozzle pressure</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Nozzle speed</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Nozzle pressure at start</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Maximum nozzle pressure</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +747,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Massage time</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutes</translation>
     </message>
 </context>
 <context>
@@ -896,21 +810,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>PIN code</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Massage type</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Continuous</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulsating</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +961,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Please hold your card to the card reader.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Nozzle pressure at start</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Nozzle pressure</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Maximum nozzle pressure</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Nozzle speed</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1568,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation>The nozzles are moving to their starting position.</translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation>Please stay lying down until the nozzles are in place.</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1853,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Start massage</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Shoulder width</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2156,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Body height</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Shoulder width</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2206,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>No wellness functions available</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Ready to pair</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Colour light programme</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Effect lighting</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audio source</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Resume playback</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pause playback</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Arôme</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Arrêt</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Source audio</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Titre précédent</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Titre suivant</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Reprendre la lecture</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Mettre la lecture en pause</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensité</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Prêt pour l&apos;appairage</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Lecture en cours</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Maintenir la position</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Taille</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Bleu</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Programme lumineux</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensité</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Éclairage d&apos;ambiance</translation>
     </message>
 </context>
 <context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation>Technique de massage</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Type de massage</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulsé</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Durée du massage</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Pression des buses</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Vitesse des buses</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Pression des buses au démarrage</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Pression maximale des buses</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +747,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Durée du massage</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutes</translation>
     </message>
 </context>
 <context>
@@ -896,21 +810,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>Code PIN</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Type de massage</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulsé</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +961,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Veuillez présenter votre carte au lecteur.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Pression des buses au démarrage</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Pression des buses</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Pression maximale des buses</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Vitesse des buses</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1568,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation>Les buses rejoignent leur position de départ.</translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation>Veuillez ne pas vous lever avant que les buses soient en place.</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1853,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Démarrer le massage</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Largeur d&apos;épaules</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2156,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Largeur d&apos;épaules</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2206,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>Aucune fonction bien-être disponible</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Prêt pour l&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Lecture en cours</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programme lumineux</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Éclairage d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Source audio</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Titre précédent</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Reprendre la lecture</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Mettre la lecture en pause</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Titre suivant</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

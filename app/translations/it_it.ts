@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Livello</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Spento</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Sorgente audio</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Brano precedente</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Brano successivo</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Riprendi riproduzione</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Metti in pausa la riproduzione</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensità</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Spento</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Pronto per l&apos;associazione</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>In riproduzione</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Mantieni posizione</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Altezza</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Blu</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Programma luce</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Spento</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensità</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Luci d&apos;effetto</translation>
     </message>
 </context>
 <context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation>Tecnica di massaggio</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Tipo di massaggio</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Durata del massaggio</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Pressione degli ugelli</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Velocità degli ugelli</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Pressione ugelli all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Pressione massima ugelli</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +747,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Durata del massaggio</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minuti</translation>
     </message>
 </context>
 <context>
@@ -896,21 +810,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>Codice PIN</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Tipo di massaggio</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulsante</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +961,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Avvicini la tessera al lettore.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Pressione ugelli all&apos;avvio</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Pressione degli ugelli</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Pressione massima ugelli</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Velocità degli ugelli</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1568,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation>Gli ugelli tornano nella posizione iniziale.</translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation>Resti sul lettino finché gli ugelli non sono in posizione.</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1853,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Avvia massaggio</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Larghezza spalle</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2156,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Larghezza spalle</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2206,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>Nessuna funzione benessere disponibile</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Pronto per l&apos;associazione</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programma luce</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Luci d&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Sorgente audio</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Riprendi riproduzione</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Metti in pausa la riproduzione</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Uit</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Audiobron</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Vorige titel</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Volgende titel</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Afspelen hervatten</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Afspelen pauzeren</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensiteit</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Uit</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Klaar om te koppelen</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Verbonden</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Speelt af</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Positie vasthouden</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Lichaamslengte</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Blauw</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Kleurlichtprogramma</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Individueel</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Kleur</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Uit</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensiteit</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Effectverlichting</translation>
     </message>
 </context>
 <context>
@@ -777,6 +663,45 @@
         <source>Massagetechnik</source>
         <translation>Massagetechniek</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Massagetype</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulserend</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Massagetijd</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuten</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Sproeierdruk</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Sproeiersnelheid</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Sproeierdruk bij start</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Maximale sproeierdruk</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +747,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Massagetijd</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minuten</translation>
     </message>
 </context>
 <context>
@@ -896,21 +810,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>Pincode</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Massagetype</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulserend</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +961,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Houd uw kaart voor de kaartlezer.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Sproeierdruk bij start</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Sproeierdruk</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Maximale sproeierdruk</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Sproeiersnelheid</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1568,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation>De sproeiers gaan naar de beginpositie.</translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation>Blijf liggen tot de sproeiers op hun plaats zijn.</translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1853,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Massage starten</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Schouderbreedte</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2156,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Lichaamslengte</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Schouderbreedte</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2206,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>Geen wellnessfuncties beschikbaar</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Klaar om te koppelen</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Speelt af</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Kleurlichtprogramma</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individueel</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Effectverlichting</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Audiobron</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Vorige titel</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Afspelen hervatten</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Afspelen pauzeren</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Volgende titel</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
