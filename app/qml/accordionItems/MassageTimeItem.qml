@@ -1,32 +1,35 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 import "../helper/ParamLogic.js" as ParamLogic
 
-// Remaining massage time of the session. Where the operator lets guests set
-// the time, the arrows ask the control unit for one step more or less (it
-// applies its own step and limits); otherwise the time is only shown.
+// Remaining massage time of the session (`param`). Where guests may set the
+// time (`adjustable`) the arrows report `upClicked()`/`downClicked()`;
+// otherwise the time is only shown. `format` turns the reported value into
+// the text before `unit`.
 Accordion_Item {
     id: item
     objectName: "massageTimeItem"
 
-    readonly property bool adjustable: deviceController.switchTimeSetting
+    property var param: null
+    property bool adjustable: false
+    property string unit: ""
+    property var format: function (v) { return String(v) }
 
-    title: languageController.emptyString + qsTr("Massagezeit")
+    signal upClicked()
+    signal downClicked()
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/timer.svg"
-    valueText: adjustable ? "" : ParamLogic.isValid(massageController.massageTime)
-                                 ? massageController.convertMassageTime(Number(massageController.massageTime.value))
-                                   + " " + languageController.emptyString + qsTr("Minuten") : "–"
+    valueText: adjustable ? "" : ParamLogic.isValid(param) ? item.format(Number(param.value)) + " " + unit : "–"
     contentHeight: adjustable ? 64 : 0
 
     HorizontalCustomSpinBox {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: item.adjustable
-        param: massageController.massageTime
+        param: item.param
         valueWidth: 220
-        unit: languageController.emptyString + qsTr("Minuten")
-        format: function (v) { return massageController.convertMassageTime(v) }
-        onUpClicked: massageController.setMassageTime(EnumProviderClass.UP)
-        onDownClicked: massageController.setMassageTime(EnumProviderClass.DOWN)
+        unit: item.unit
+        format: item.format
+        onUpClicked: item.upClicked()
+        onDownClicked: item.downClicked()
     }
 }

@@ -3,15 +3,21 @@ import Tq.Controller.EnumProvider 1.0
 import "../helper"
 import "../helper/ParamLogic.js" as ParamLogic
 
-// Continuous or pulsing jets; the mark follows the reported massage type.
+// Continuous or pulsing jets; the mark follows the reported massage type
+// (`param`). A tap on the other type reports `typeClicked(type)`.
 Accordion_Item {
     id: item
     objectName: "massageTypeItem"
 
-    readonly property bool valid: !ParamLogic.isMarker(massageController.massageType.value)
-    readonly property int type: valid ? Number(massageController.massageType.value) : -1
+    property var param: null
+    property string continuousText: ""
+    property string pulseText: ""
 
-    title: languageController.emptyString + qsTr("Massageart")
+    signal typeClicked(int type)
+
+    readonly property bool valid: !!param && !ParamLogic.isMarker(param.value)
+    readonly property int type: valid ? Number(param.value) : -1
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/sync.svg"
     contentHeight: 64
 
@@ -22,17 +28,17 @@ Accordion_Item {
             objectName: "massageTypeContinuous"
             width: (parent.width - parent.spacing) / 2
             height: 64
-            text: languageController.emptyString + qsTr("Kontinuierlich")
+            text: item.continuousText
             checked: item.type === EnumProviderClass.CONTINUOUS_MASSAGE
-            onClicked: if (!checked) massageController.setMassageType(EnumProviderClass.CONTINUOUS_MASSAGE)
+            onClicked: if (!checked) item.typeClicked(EnumProviderClass.CONTINUOUS_MASSAGE)
         }
         CustomRadioButton {
             objectName: "massageTypePulse"
             width: (parent.width - parent.spacing) / 2
             height: 64
-            text: languageController.emptyString + qsTr("Pulsierend")
+            text: item.pulseText
             checked: item.type === EnumProviderClass.PULSE_MASSAGE
-            onClicked: if (!checked) massageController.setMassageType(EnumProviderClass.PULSE_MASSAGE)
+            onClicked: if (!checked) item.typeClicked(EnumProviderClass.PULSE_MASSAGE)
         }
     }
 }

@@ -75,7 +75,23 @@ Flickable {
             onAreaClicked: section.bodyAreaClicked()
             onTechniqueClicked: section.techniqueClicked()
         }
-        MassageTypeItem { width: parent.width }
-        MassageTimeItem { width: parent.width }
+        MassageTypeItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Massageart")
+            continuousText: languageController.emptyString + qsTr("Kontinuierlich")
+            pulseText: languageController.emptyString + qsTr("Pulsierend")
+            param: massageController.massageType
+            onTypeClicked: massageController.setMassageType(type)
+        }
+        MassageTimeItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Massagezeit")
+            unit: languageController.emptyString + qsTr("Minuten")
+            param: massageController.massageTime
+            adjustable: deviceController.switchTimeSetting
+            format: function (v) { return massageController.convertMassageTime(v) }
+            onUpClicked: massageController.setMassageTime(EnumProviderClass.UP)
+            onDownClicked: massageController.setMassageTime(EnumProviderClass.DOWN)
+        }
     }
 }
