@@ -1,11 +1,18 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// Nozzle pressure a session starts with.
+// Nozzle pressure a session starts with. The slider shows the reported record
+// (`param`); a settled drag reports `moved(value)`, the arrows one step.
 Accordion_Item {
+    id: item
     objectName: "nozzlePressureAtStartItem"
-    title: languageController.emptyString + qsTr("Düsendruck beim Start")
+
+    property var param: null
+
+    signal moved(real value)
+    signal upClicked()
+    signal downClicked()
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
     valueText: slider.valid ? String(Math.round(slider.value)) : "–"
     contentHeight: 64
@@ -16,9 +23,9 @@ Accordion_Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 64
-        param: massageController.nozzlePressureAtStart
-        onMoved: massageController.setNozzlePressureAtStartValue(Math.round(value))
-        onUpClicked: massageController.setNozzlePressureAtStart(EnumProviderClass.UP)
-        onDownClicked: massageController.setNozzlePressureAtStart(EnumProviderClass.DOWN)
+        param: item.param
+        onMoved: item.moved(value)
+        onUpClicked: item.upClicked()
+        onDownClicked: item.downClicked()
     }
 }

@@ -1,11 +1,18 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// Nozzle pressure of the running massage, in the control unit's levels.
+// Nozzle pressure of the running massage, in the control unit's levels. The slider shows the reported record
+// (`param`); a settled drag reports `moved(value)`, the arrows one step.
 Accordion_Item {
+    id: item
     objectName: "nozzlePressureItem"
-    title: languageController.emptyString + qsTr("Düsendruck")
+
+    property var param: null
+
+    signal moved(real value)
+    signal upClicked()
+    signal downClicked()
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
     valueText: slider.valid ? String(Math.round(slider.value)) : "–"
     contentHeight: 64
@@ -16,9 +23,9 @@ Accordion_Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 64
-        param: massageController.nozzlePressure
-        onMoved: massageController.setNozzlePressureValue(Math.round(value))
-        onUpClicked: massageController.setNozzlePressure(EnumProviderClass.UP)
-        onDownClicked: massageController.setNozzlePressure(EnumProviderClass.DOWN)
+        param: item.param
+        onMoved: item.moved(value)
+        onUpClicked: item.upClicked()
+        onDownClicked: item.downClicked()
     }
 }

@@ -1,11 +1,18 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// Highest nozzle pressure of a session; the control unit limits the pressure to it.
+// Highest nozzle pressure of a session; the control unit limits the pressure to it. The slider shows the reported record
+// (`param`); a settled drag reports `moved(value)`, the arrows one step.
 Accordion_Item {
+    id: item
     objectName: "nozzlePressureMaxItem"
-    title: languageController.emptyString + qsTr("Maximaler Düsendruck")
+
+    property var param: null
+
+    signal moved(real value)
+    signal upClicked()
+    signal downClicked()
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
     valueText: slider.valid ? String(Math.round(slider.value)) : "–"
     contentHeight: 64
@@ -16,9 +23,9 @@ Accordion_Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 64
-        param: massageController.nozzlePressureMax
-        onMoved: massageController.setNozzlePressureMaxValue(Math.round(value))
-        onUpClicked: massageController.setNozzlePressureMax(EnumProviderClass.UP)
-        onDownClicked: massageController.setNozzlePressureMax(EnumProviderClass.DOWN)
+        param: item.param
+        onMoved: item.moved(value)
+        onUpClicked: item.upClicked()
+        onDownClicked: item.downClicked()
     }
 }

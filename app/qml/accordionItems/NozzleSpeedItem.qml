@@ -1,11 +1,18 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// How fast the nozzles travel.
+// How fast the nozzles travel. The slider shows the reported record
+// (`param`); a settled drag reports `moved(value)`, the arrows one step.
 Accordion_Item {
+    id: item
     objectName: "nozzleSpeedItem"
-    title: languageController.emptyString + qsTr("Düsengeschwindigkeit")
+
+    property var param: null
+
+    signal moved(real value)
+    signal upClicked()
+    signal downClicked()
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/timer.svg"
     valueText: slider.valid ? String(Math.round(slider.value)) : "–"
     contentHeight: 64
@@ -17,9 +24,9 @@ Accordion_Item {
         anchors.right: parent.right
         height: 64
         showValue: false
-        param: massageController.nozzleSpeed
-        onMoved: massageController.setNozzleSpeedValue(Math.round(value))
-        onUpClicked: massageController.setNozzleSpeed(EnumProviderClass.UP)
-        onDownClicked: massageController.setNozzleSpeed(EnumProviderClass.DOWN)
+        param: item.param
+        onMoved: item.moved(value)
+        onUpClicked: item.upClicked()
+        onDownClicked: item.downClicked()
     }
 }

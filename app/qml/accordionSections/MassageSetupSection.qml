@@ -29,9 +29,37 @@ Flickable {
         y: 8
         width: section.width - 48
 
-        NozzlePressureItem { width: parent.width }
-        NozzleSpeedItem { width: parent.width }
-        NozzlePressureAtStartItem { width: parent.width }
-        NozzlePressureMaxItem { width: parent.width }
+        NozzlePressureItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Düsendruck")
+            param: massageController.nozzlePressure
+            onMoved: massageController.setNozzlePressureValue(Math.round(value))
+            onUpClicked: massageController.setNozzlePressure(EnumProviderClass.UP)
+            onDownClicked: massageController.setNozzlePressure(EnumProviderClass.DOWN)
+        }
+        NozzleSpeedItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Düsengeschwindigkeit")
+            param: massageController.nozzleSpeed
+            onMoved: massageController.setNozzleSpeedValue(Math.round(value))
+            onUpClicked: massageController.setNozzleSpeed(EnumProviderClass.UP)
+            onDownClicked: massageController.setNozzleSpeed(EnumProviderClass.DOWN)
+        }
+        NozzlePressureAtStartItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Düsendruck beim Start")
+            param: massageController.nozzlePressureAtStart
+            onMoved: massageController.setNozzlePressureAtStartValue(Math.round(value))
+            onUpClicked: massageController.setNozzlePressureAtStart(EnumProviderClass.UP)
+            onDownClicked: massageController.setNozzlePressureAtStart(EnumProviderClass.DOWN)
+        }
+        NozzlePressureMaxItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Maximaler Düsendruck")
+            param: massageController.nozzlePressureMax
+            onMoved: massageController.setNozzlePressureMaxValue(Math.round(value))
+            onUpClicked: massageController.setNozzlePressureMax(EnumProviderClass.UP)
+            onDownClicked: massageController.setNozzlePressureMax(EnumProviderClass.DOWN)
+        }
     }
 }
