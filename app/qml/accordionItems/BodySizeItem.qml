@@ -1,14 +1,9 @@
 import QtQuick 2.15
 import "../helper"
-import "../helper/ParamLogic.js" as ParamLogic
 
-// The guest's body size in the device's unit; a tap asks for its pop-up.
+// The guest's body size; the section gives the text (`valueText`, "–" until
+// reported) and opens the pop-up on `clicked()`.
 Accordion_ItemSingle {
     objectName: "bodySizeItem"
-    readonly property bool valid: ParamLogic.isValid(massageController.bodySize)
-
-    title: languageController.emptyString + qsTr("Körpergröße")
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/body_size.svg"
-    valueText: valid ? deviceController.convertUnitOfLengthFromController(Number(massageController.bodySize.value))
-                       + " " + deviceController.getUnitOfLength() : "–"
 }

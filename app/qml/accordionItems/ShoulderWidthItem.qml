@@ -3,24 +3,28 @@ import Tq.Controller.EnumProvider 1.0
 import "../helper"
 import "../helper/ParamLogic.js" as ParamLogic
 
-// Shoulder width S, M or L; the mark follows the reported width.
+// Shoulder width S, M or L; the mark follows the reported record (`param`),
+// a tap on another width reports `widthClicked(choice)`.
 Accordion_Item {
     id: item
     objectName: "shoulderWidthItem"
 
-    readonly property int reported: Number(massageController.shoulderWidth.value)
+    property var param: null
+
+    signal widthClicked(int choice)
+
+    readonly property int reported: param ? Number(param.value) : -1
     // The widths the parameter's limits allow (all three until they are reported).
     readonly property var choices: {
         var all = [{ "text": "S", "value": EnumProviderClass.SMALL },
                    { "text": "M", "value": EnumProviderClass.MEDIUM },
                    { "text": "L", "value": EnumProviderClass.LARGE }]
-        var rec = massageController.shoulderWidth
+        var rec = item.param
         if (!ParamLogic.isValid(rec))
             return all
         return all.filter(function (c) { return c.value >= Number(rec.min) && c.value <= Number(rec.max) })
     }
 
-    title: languageController.emptyString + qsTr("Schulterbreite")
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/shoulder_width.svg"
     contentHeight: 64
 
@@ -35,7 +39,7 @@ Accordion_Item {
                 height: 64
                 text: modelData.text
                 checked: item.reported === modelData.value
-                onClicked: if (!checked) massageController.setShoulderWidth(modelData.value)
+                onClicked: if (!checked) item.widthClicked(modelData.value)
             }
         }
     }

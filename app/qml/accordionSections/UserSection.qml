@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Tq.Controller.EnumProvider 1.0
 import QtQuick.Controls 2.15
 import "../accordionItems"
+import "../helper/ParamLogic.js" as ParamLogic
 
 // The guest's body: size (through its pop-up) and shoulder width, which the
 // control unit uses to place the nozzles.
@@ -31,8 +32,17 @@ Flickable {
 
         BodySizeItem {
             width: parent.width
+            title: languageController.emptyString + qsTr("Körpergröße")
+            valueText: ParamLogic.isValid(massageController.bodySize)
+                       ? deviceController.convertUnitOfLengthFromController(Number(massageController.bodySize.value))
+                         + " " + deviceController.getUnitOfLength() : "–"
             onClicked: section.bodySizeClicked()
         }
-        ShoulderWidthItem { width: parent.width }
+        ShoulderWidthItem {
+            width: parent.width
+            title: languageController.emptyString + qsTr("Schulterbreite")
+            param: massageController.shoulderWidth
+            onWidthClicked: massageController.setShoulderWidth(choice)
+        }
     }
 }
