@@ -2,31 +2,26 @@ import QtQuick 2.15
 import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// State of the Bluetooth audio module as it reports it; the switch asks for
-// it to be switched on (visible to phones) or off.
+// State of the Bluetooth audio module as it reports it (`bluetoothState`,
+// its text `stateText`, the paired phone `deviceName`); the switch reports
+// `switchRequested(on)`: on means visible to phones.
 Accordion_Item {
     id: item
     objectName: "bluetoothItem"
 
-    readonly property int state_: Number(bluetoothController.bluetoothState.value)
-    readonly property bool known: state_ === EnumProviderClass.NOT_ACTIVE || state_ === EnumProviderClass.ACTIVE
-                                  || state_ === EnumProviderClass.PAIRED || state_ === EnumProviderClass.STREAM
-    readonly property bool on: known && state_ !== EnumProviderClass.NOT_ACTIVE
+    property int bluetoothState: -1
+    property string stateText: "–"
+    property string deviceName: ""
 
-    function stateText(s) {
-        switch (s) {
-        case EnumProviderClass.NOT_ACTIVE: return qsTr("Aus")
-        case EnumProviderClass.ACTIVE: return qsTr("Bereit zum Koppeln")
-        case EnumProviderClass.PAIRED: return qsTr("Verbunden")
-        case EnumProviderClass.STREAM: return qsTr("Wiedergabe")
-        }
-        return "–"
-    }
+    signal switchRequested(bool on)
 
-    title: languageController.emptyString + qsTr("Bluetooth")
+    readonly property bool known: bluetoothState === EnumProviderClass.NOT_ACTIVE || bluetoothState === EnumProviderClass.ACTIVE
+                                  || bluetoothState === EnumProviderClass.PAIRED || bluetoothState === EnumProviderClass.STREAM
+    readonly property bool on: known && bluetoothState !== EnumProviderClass.NOT_ACTIVE
+
     iconSource: "qrc:/media/" + StyleController.iconSet + "icons/"
-                + (state_ === EnumProviderClass.STREAM ? "bluetooth_stream.svg"
-                   : state_ === EnumProviderClass.PAIRED ? "bluetooth_paired.svg" : "bluetooth.svg")
+                + (bluetoothState === EnumProviderClass.STREAM ? "bluetooth_stream.svg"
+                   : bluetoothState === EnumProviderClass.PAIRED ? "bluetooth_paired.svg" : "bluetooth.svg")
     contentHeight: 64
 
     Text {
@@ -34,9 +29,7 @@ Accordion_Item {
         anchors.left: parent.left
         anchors.right: toggle.left
         anchors.verticalCenter: parent.verticalCenter
-        text: languageController.emptyString + item.stateText(item.state_)
-                + (item.on && bluetoothController.bluetoothDeviceName !== ""
-                   ? " · " + bluetoothController.bluetoothDeviceName : "")
+        text: item.stateText + (item.on && item.deviceName !== "" ? " · " + item.deviceName : "")
         elide: Text.ElideRight
         color: StyleController.textColor1
         font.family: "Roboto Condensed"
@@ -50,7 +43,6 @@ Accordion_Item {
         text: item.title
         enabled: item.known
         checked: item.on
-        onToggleRequested: bluetoothController.setBluetoothState(on ? EnumProviderClass.ACTIVE
-                                                                    : EnumProviderClass.NOT_ACTIVE)
+        onToggleRequested: item.switchRequested(on)
     }
 }

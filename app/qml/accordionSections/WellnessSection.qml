@@ -42,6 +42,17 @@ Item {
     property int currentTab: 0
     readonly property string currentKey: tabs.length > 0 ? tabs[Math.min(currentTab, tabs.length - 1)].key : ""
 
+    // What the Bluetooth module reports, in words ("–" for anything else).
+    function bluetoothStateText(s) {
+        switch (s) {
+        case EnumProviderClass.NOT_ACTIVE: return qsTr("Aus")
+        case EnumProviderClass.ACTIVE: return qsTr("Bereit zum Koppeln")
+        case EnumProviderClass.PAIRED: return qsTr("Verbunden")
+        case EnumProviderClass.STREAM: return qsTr("Wiedergabe")
+        }
+        return "–"
+    }
+
     Row {
         id: tabBar
         anchors.left: parent.left
@@ -124,19 +135,100 @@ Item {
     Component {
         id: colorLightPage
         ColorLightTabView {
+            programTitle: languageController.emptyString + qsTr("Farblichtprogramm")
+            programText: languageController.emptyString
+                         + (spaController.individualColorLight ? qsTr("Individuell")
+                                                               : spaController.convertcolorLightMode(spaController.colorLightMode))
+            colorTitle: languageController.emptyString + qsTr("Farbe")
+            colorText: languageController.emptyString + (spaController.individualColorLight ? "" : qsTr("Aus"))
+            colorSwatch: spaController.individualColorLight
+                         ? Qt.rgba(spaController.colorLightRed / 255, spaController.colorLightGreen / 255,
+                                   spaController.colorLightBlue / 255, 1) : "transparent"
+            intensityTitle: languageController.emptyString + qsTr("Intensität")
+            intensity: spaController.colorLightModeIntensity
+            effectTitle: languageController.emptyString + qsTr("Effektbeleuchtung")
+            effectText: languageController.emptyString
+                        + (spaController.individualEffectIllumination ? qsTr("Individuell")
+                                                                      : spaController.convertcolorLightMode(spaController.effectIlluminationMode))
+            effectSwatch: spaController.individualEffectIllumination
+                          ? Qt.rgba(spaController.effectIlluminationRed / 255, spaController.effectIlluminationGreen / 255,
+                                    spaController.effectIlluminationBlue / 255, 1) : "transparent"
             onProgramClicked: section.colorLightProgramClicked()
             onColorClicked: section.colorLightRgbClicked()
             onIntensityClicked: section.colorLightIntensityClicked()
             onEffectIlluminationClicked: section.effectIlluminationClicked()
         }
     }
-    Component { id: beautyLightPage; BeautyLightTabView {} }
-    Component { id: aromaPage; AromaTabView {} }
+    Component {
+        id: beautyLightPage
+        BeautyLightTabView {
+            title: languageController.emptyString + qsTr("Beauty Light")
+            intensityTitle: languageController.emptyString + qsTr("Intensität")
+            on: spaController.colorLightMode === EnumProviderClass.COLOR_PROGRAM_BEAUTY_LIGHT
+            intensity: spaController.beautyLightIntensity
+            onSwitchRequested: spaController.setColorLightMode(on ? EnumProviderClass.COLOR_PROGRAM_BEAUTY_LIGHT
+                                                                  : EnumProviderClass.COLOR_PROGRAM_OFF, true)
+            onIntensityMoved: spaController.setBeautyLightIntensity(Math.round(value))
+            onIntensityUpClicked: spaController.setBeautyLightIntensity(Math.min(3, intensity + 1))
+            onIntensityDownClicked: spaController.setBeautyLightIntensity(Math.max(1, intensity - 1))
+        }
+    }
+    Component {
+        id: aromaPage
+        AromaTabView {
+            title: languageController.emptyString + qsTr("Aroma")
+            levelTitle: languageController.emptyString + qsTr("Stufe")
+            offText: languageController.emptyString + qsTr("Aus")
+            level: spaController.aromaProgramValue
+            onSwitchRequested: spaController.setAromaProgramValue(on ? 1 : 0)
+            onLevelMoved: spaController.setAromaProgramValue(Math.round(value))
+            onLevelUpClicked: spaController.setAromaProgramValue(Math.min(3, level + 1))
+            onLevelDownClicked: spaController.setAromaProgramValue(Math.max(1, level - 1))
+        }
+    }
     Component {
         id: audioPage
         AudioTabView {
+            // Opening the tab asks for the folder list afresh.
+            Component.onCompleted: audioListModel.requestAudioDirList()
+
+            source: mediaController.audioSource
+            folder: mediaController.audioDir
+            volume: mediaController.audioVolume
+            paused: mediaController.audioPaused
+            musicTitle: mediaController.musicTitel
+            musicInterpreter: mediaController.musicInterpreter
+            bluetoothShown: deviceController.switchBluetoothActive
+            bluetoothState: Number(bluetoothController.bluetoothState.value)
+            bluetoothDeviceName: bluetoothController.bluetoothDeviceName
+
+            sourceTitle: languageController.emptyString + qsTr("Audioquelle")
+            sourceText: {
+                var t = mediaController.convertAudioSource(mediaController.audioSource)
+                return languageController.emptyString + (t !== "" ? t : "–")
+            }
+            folderTitle: languageController.emptyString + qsTr("Ordner")
+            volumeTitle: languageController.emptyString + qsTr("Lautstärke")
+            previousText: languageController.emptyString + qsTr("Vorheriger Titel")
+            playText: languageController.emptyString + qsTr("Wiedergabe fortsetzen")
+            pauseText: languageController.emptyString + qsTr("Wiedergabe anhalten")
+            nextText: languageController.emptyString + qsTr("Nächster Titel")
+            bluetoothTitle: languageController.emptyString + qsTr("Bluetooth")
+            bluetoothStateText: languageController.emptyString + section.bluetoothStateText(bluetoothState)
+
             onSourceClicked: section.audioSourceClicked()
             onFolderClicked: section.audioFolderClicked()
+            onVolumeMoved: mediaController.setAudioVolume(Math.round(value))
+            onVolumeUpClicked: mediaController.setAudioVolume(Math.min(EnumProviderClass.AUDIO_INTENSITY_MAX,
+                                                                       volume + EnumProviderClass.AUDIO_INTENSITY_STEP_SIZE))
+            onVolumeDownClicked: mediaController.setAudioVolume(Math.max(EnumProviderClass.AUDIO_INTENSITY_MIN,
+                                                                         volume - EnumProviderClass.AUDIO_INTENSITY_STEP_SIZE))
+            onPreviousClicked: mediaController.previousAudioTitle()
+            onPlayClicked: mediaController.playAudio()
+            onPauseClicked: mediaController.pauseAudio()
+            onNextClicked: mediaController.nextAudioTitle()
+            onBluetoothSwitchRequested: bluetoothController.setBluetoothState(on ? EnumProviderClass.ACTIVE
+                                                                                 : EnumProviderClass.NOT_ACTIVE)
         }
     }
 }

@@ -1,13 +1,24 @@
 import QtQuick 2.15
 import "../helper"
 
-// Aroma dispenser: the switch asks for level 1 or off, the slider for a
-// level of 1 to 3 while it is on.
+// Aroma dispenser at the reported `level` (0: off, 1 to 3). The switch
+// reports `switchRequested(on)`, the level slider `levelMoved(value)` and
+// its arrows `levelUpClicked()`/`levelDownClicked()`; the section turns
+// them into levels.
 Item {
     id: view
     objectName: "aromaTabView"
 
-    readonly property int level: spaController.aromaProgramValue
+    property int level: 0
+    property string title: ""
+    property string levelTitle: ""
+    property string offText: ""
+
+    signal switchRequested(bool on)
+    signal levelMoved(real value)
+    signal levelUpClicked()
+    signal levelDownClicked()
+
     readonly property bool on: level > 0
 
     Column {
@@ -19,24 +30,24 @@ Item {
             width: parent.width
             showArrow: false
             onClicked: toggle.toggleRequested(!toggle.checked)
-            title: languageController.emptyString + qsTr("Aroma")
+            title: view.title
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/aroma.svg"
             CustomToggleButton {
                 id: toggle
                 objectName: "aromaToggle"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: languageController.emptyString + qsTr("Aroma")
+                text: view.title
                 checked: view.on
-                onToggleRequested: spaController.setAromaProgramValue(on ? 1 : 0)
+                onToggleRequested: view.switchRequested(on)
             }
         }
         Accordion_Item {
             width: parent.width
             enabled: view.on
-            title: languageController.emptyString + qsTr("Stufe")
+            title: view.levelTitle
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/aroma.svg"
-            valueText: view.on ? String(Math.round(slider.value)) : languageController.emptyString + qsTr("Aus")
+            valueText: view.on ? String(Math.round(slider.value)) : view.offText
             contentHeight: 64
             inline: true
             IndividualCustomSlider {
@@ -51,9 +62,9 @@ Item {
                 stepSize: 1
                 valueValid: view.on
                 shownValue: view.level
-                onMoved: spaController.setAromaProgramValue(Math.round(value))
-                onUpClicked: spaController.setAromaProgramValue(Math.min(3, view.level + 1))
-                onDownClicked: spaController.setAromaProgramValue(Math.max(1, view.level - 1))
+                onMoved: view.levelMoved(value)
+                onUpClicked: view.levelUpClicked()
+                onDownClicked: view.levelDownClicked()
             }
         }
     }

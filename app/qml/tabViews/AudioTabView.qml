@@ -6,19 +6,47 @@ import "../accordionItems"
 
 // Music: source and folder (through their pop-ups), what is playing,
 // play/pause and skipping, the volume in percent and the Bluetooth state.
-// Opening it asks the audio controller for the folder list afresh.
+// The section gives the reported values and the texts; every button and
+// slider reports a signal.
 Flickable {
     id: view
     objectName: "audioTabView"
 
+    // Reported values.
+    property int source: -1
+    property string folder: ""
+    property int volume: 0
+    property bool paused: false
+    property string musicTitle: ""
+    property string musicInterpreter: ""
+    property bool bluetoothShown: false
+    property int bluetoothState: -1
+    property string bluetoothDeviceName: ""
+    // Texts.
+    property string sourceTitle: ""
+    property string sourceText: "–"
+    property string folderTitle: ""
+    property string volumeTitle: ""
+    property string previousText: ""
+    property string playText: ""
+    property string pauseText: ""
+    property string nextText: ""
+    property string bluetoothTitle: ""
+    property string bluetoothStateText: "–"
+
     signal sourceClicked()
     signal folderClicked()
+    signal volumeMoved(real value)
+    signal volumeUpClicked()
+    signal volumeDownClicked()
+    signal previousClicked()
+    signal playClicked()
+    signal pauseClicked()
+    signal nextClicked()
+    signal bluetoothSwitchRequested(bool on)
 
     readonly property string iconPath: "qrc:/media/" + StyleController.iconSet + "icons/"
-    readonly property int source: mediaController.audioSource
     readonly property bool playing: source === EnumProviderClass.SDCARD || source === EnumProviderClass.BLUETOOTH
-
-    Component.onCompleted: audioListModel.requestAudioDirList()
 
     clip: true
     contentWidth: width
@@ -35,26 +63,23 @@ Flickable {
         Accordion_ItemSingle {
             objectName: "audioSourceRow"
             width: parent.width
-            title: languageController.emptyString + qsTr("Audioquelle")
+            title: view.sourceTitle
             iconSource: view.iconPath + "music.svg"
-            valueText: {
-                var t = mediaController.convertAudioSource(view.source)
-                return languageController.emptyString + (t !== "" ? t : "–")
-            }
+            valueText: view.sourceText
             onClicked: view.sourceClicked()
         }
         Accordion_ItemSingle {
             objectName: "audioFolderRow"
             width: parent.width
             visible: view.source === EnumProviderClass.SDCARD
-            title: languageController.emptyString + qsTr("Ordner")
+            title: view.folderTitle
             iconSource: view.iconPath + "folder_music.svg"
-            valueText: mediaController.audioDir !== "" ? mediaController.audioDir : "–"
+            valueText: view.folder !== "" ? view.folder : "–"
             onClicked: view.folderClicked()
         }
         Accordion_Item {
             width: parent.width
-            title: languageController.emptyString + qsTr("Lautstärke")
+            title: view.volumeTitle
             iconSource: view.iconPath + "volume.svg"
             valueText: Math.round(volumeSlider.value * 100 / EnumProviderClass.AUDIO_INTENSITY_MAX) + " %"
             contentHeight: 64
@@ -69,10 +94,10 @@ Flickable {
                 from: EnumProviderClass.AUDIO_INTENSITY_MIN
                 to: EnumProviderClass.AUDIO_INTENSITY_MAX
                 stepSize: EnumProviderClass.AUDIO_INTENSITY_STEP_SIZE
-                shownValue: mediaController.audioVolume
-                onMoved: mediaController.setAudioVolume(Math.round(value))
-                onUpClicked: mediaController.setAudioVolume(Math.min(to, mediaController.audioVolume + stepSize))
-                onDownClicked: mediaController.setAudioVolume(Math.max(from, mediaController.audioVolume - stepSize))
+                shownValue: view.volume
+                onMoved: view.volumeMoved(value)
+                onUpClicked: view.volumeUpClicked()
+                onDownClicked: view.volumeDownClicked()
             }
         }
         Item {
@@ -89,7 +114,7 @@ Flickable {
                 Text {
                     objectName: "audioTitle"
                     width: parent.width
-                    text: mediaController.musicTitel !== "" ? mediaController.musicTitel : "–"
+                    text: view.musicTitle !== "" ? view.musicTitle : "–"
                     elide: Text.ElideRight
                     color: StyleController.textColor1
                     font.family: "Roboto Condensed"
@@ -99,7 +124,7 @@ Flickable {
                 Text {
                     objectName: "audioInterpreter"
                     width: parent.width
-                    text: mediaController.musicInterpreter !== "" ? mediaController.musicInterpreter : "–"
+                    text: view.musicInterpreter !== "" ? view.musicInterpreter : "–"
                     elide: Text.ElideRight
                     color: StyleController.textColor1
                     font.family: "Roboto Condensed"
@@ -115,25 +140,25 @@ Flickable {
                     objectName: "audioPrevious"
                     width: 72
                     height: 72
-                    text: languageController.emptyString + qsTr("Vorheriger Titel")
+                    text: view.previousText
                     iconSource: view.iconPath + "previous.svg"
-                    onClicked: mediaController.previousAudioTitle()
+                    onClicked: view.previousClicked()
                 }
                 CustomKeypadButton {
                     objectName: "audioPlayPause"
                     width: 72
                     height: 72
-                    text: languageController.emptyString + (mediaController.audioPaused ? qsTr("Wiedergabe fortsetzen") : qsTr("Wiedergabe anhalten"))
-                    iconSource: view.iconPath + (mediaController.audioPaused ? "play.svg" : "pause.svg")
-                    onClicked: mediaController.audioPaused ? mediaController.playAudio() : mediaController.pauseAudio()
+                    text: view.paused ? view.playText : view.pauseText
+                    iconSource: view.iconPath + (view.paused ? "play.svg" : "pause.svg")
+                    onClicked: view.paused ? view.playClicked() : view.pauseClicked()
                 }
                 CustomKeypadButton {
                     objectName: "audioNext"
                     width: 72
                     height: 72
-                    text: languageController.emptyString + qsTr("Nächster Titel")
+                    text: view.nextText
                     iconSource: view.iconPath + "next.svg"
-                    onClicked: mediaController.nextAudioTitle()
+                    onClicked: view.nextClicked()
                 }
             }
             DividerItem {
@@ -144,7 +169,12 @@ Flickable {
         }
         BluetoothItem {
             width: parent.width
-            visible: deviceController.switchBluetoothActive
+            visible: view.bluetoothShown
+            title: view.bluetoothTitle
+            bluetoothState: view.bluetoothState
+            stateText: view.bluetoothStateText
+            deviceName: view.bluetoothDeviceName
+            onSwitchRequested: view.bluetoothSwitchRequested(on)
         }
     }
 }

@@ -1,15 +1,22 @@
 import QtQuick 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
-// Beauty light: switched on as the colour-light program of its own, with an
-// intensity of 1 to 3.
+// Beauty light (`on`) with its reported `intensity` of 1 to 3 (65535: not
+// reported yet). The switch reports `switchRequested(on)`, the slider
+// `intensityMoved(value)` and its arrows `intensityUpClicked()`/`intensityDownClicked()`.
 Item {
     id: view
     objectName: "beautyLightTabView"
 
-    readonly property bool on: spaController.colorLightMode === EnumProviderClass.COLOR_PROGRAM_BEAUTY_LIGHT
-    readonly property int intensity: spaController.beautyLightIntensity
+    property bool on: false
+    property int intensity: 65535
+    property string title: ""
+    property string intensityTitle: ""
+
+    signal switchRequested(bool on)
+    signal intensityMoved(real value)
+    signal intensityUpClicked()
+    signal intensityDownClicked()
 
     Column {
         x: 24
@@ -20,22 +27,21 @@ Item {
             width: parent.width
             showArrow: false
             onClicked: toggle.toggleRequested(!toggle.checked)
-            title: languageController.emptyString + qsTr("Beauty Light")
+            title: view.title
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/beauty_light.svg"
             CustomToggleButton {
                 id: toggle
                 objectName: "beautyLightToggle"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: languageController.emptyString + qsTr("Beauty Light")
+                text: view.title
                 checked: view.on
-                onToggleRequested: spaController.setColorLightMode(on ? EnumProviderClass.COLOR_PROGRAM_BEAUTY_LIGHT
-                                                                      : EnumProviderClass.COLOR_PROGRAM_OFF, true)
+                onToggleRequested: view.switchRequested(on)
             }
         }
         Accordion_Item {
             width: parent.width
-            title: languageController.emptyString + qsTr("Intensität")
+            title: view.intensityTitle
             iconSource: "qrc:/media/" + StyleController.iconSet + "icons/light.svg"
             valueText: slider.valid ? String(Math.round(slider.value)) : "–"
             contentHeight: 64
@@ -52,9 +58,9 @@ Item {
                 stepSize: 1
                 valueValid: view.intensity !== 65535
                 shownValue: view.intensity
-                onMoved: spaController.setBeautyLightIntensity(Math.round(value))
-                onUpClicked: spaController.setBeautyLightIntensity(Math.min(3, view.intensity + 1))
-                onDownClicked: spaController.setBeautyLightIntensity(Math.max(1, view.intensity - 1))
+                onMoved: view.intensityMoved(value)
+                onUpClicked: view.intensityUpClicked()
+                onDownClicked: view.intensityDownClicked()
             }
         }
     }

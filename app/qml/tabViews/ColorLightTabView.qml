@@ -1,10 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import Tq.Controller.EnumProvider 1.0
 import "../helper"
 
 // Colour light of the lounger: program, individual colour, program
-// intensity and effect illumination, each changed through its pop-up.
+// intensity and effect illumination, each changed through its pop-up. The
+// section gives the texts and colours; a tap on a row reports its signal.
 Flickable {
     id: view
     objectName: "colorLightTabView"
@@ -14,8 +14,20 @@ Flickable {
     signal intensityClicked()
     signal effectIlluminationClicked()
 
+    property string programTitle: ""
+    property string programText: ""
+    property string colorTitle: ""
+    property string colorText: ""
+    // Transparent: no colour patch.
+    property color colorSwatch: "transparent"
+    property string intensityTitle: ""
+    // The program intensity as reported (−1 or 65535: not yet).
+    property int intensity: -1
+    property string effectTitle: ""
+    property string effectText: ""
+    property color effectSwatch: "transparent"
+
     readonly property string iconPath: "qrc:/media/" + StyleController.iconSet + "icons/"
-    readonly property int intensity: spaController.colorLightModeIntensity
 
     clip: true
     contentWidth: width
@@ -32,28 +44,24 @@ Flickable {
         Accordion_ItemSingle {
             objectName: "colorLightProgramRow"
             width: parent.width
-            title: languageController.emptyString + qsTr("Farblichtprogramm")
+            title: view.programTitle
             iconSource: view.iconPath + "colour_light.svg"
-            valueText: languageController.emptyString
-                       + (spaController.individualColorLight ? qsTr("Individuell")
-                                                             : spaController.convertcolorLightMode(spaController.colorLightMode))
+            valueText: view.programText
             onClicked: view.programClicked()
         }
         Accordion_ItemSingle {
             objectName: "colorLightRgbRow"
             width: parent.width
-            title: languageController.emptyString + qsTr("Farbe")
+            title: view.colorTitle
             iconSource: view.iconPath + "edit.svg"
-            valueText: languageController.emptyString + (spaController.individualColorLight ? "" : qsTr("Aus"))
-            swatchColor: spaController.individualColorLight
-                         ? Qt.rgba(spaController.colorLightRed / 255, spaController.colorLightGreen / 255,
-                                   spaController.colorLightBlue / 255, 1) : "transparent"
+            valueText: view.colorText
+            swatchColor: view.colorSwatch
             onClicked: view.colorClicked()
         }
         Accordion_ItemSingle {
             objectName: "colorLightIntensityRow"
             width: parent.width
-            title: languageController.emptyString + qsTr("Intensität")
+            title: view.intensityTitle
             iconSource: view.iconPath + "light.svg"
             valueText: view.intensity >= 0 && view.intensity !== 65535 ? String(view.intensity) : "–"
             onClicked: view.intensityClicked()
@@ -61,14 +69,10 @@ Flickable {
         Accordion_ItemSingle {
             objectName: "effectIlluminationRow"
             width: parent.width
-            title: languageController.emptyString + qsTr("Effektbeleuchtung")
+            title: view.effectTitle
             iconSource: view.iconPath + "beauty_light.svg"
-            valueText: languageController.emptyString
-                       + (spaController.individualEffectIllumination ? qsTr("Individuell")
-                                                                     : spaController.convertcolorLightMode(spaController.effectIlluminationMode))
-            swatchColor: spaController.individualEffectIllumination
-                         ? Qt.rgba(spaController.effectIlluminationRed / 255, spaController.effectIlluminationGreen / 255,
-                                   spaController.effectIlluminationBlue / 255, 1) : "transparent"
+            valueText: view.effectText
+            swatchColor: view.effectSwatch
             onClicked: view.effectIlluminationClicked()
         }
     }
