@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aroma</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Apagado</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Fuente de audio</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Pista anterior</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Pista siguiente</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Reanudar reproducción</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Pausar reproducción</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensidad</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Apagado</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Listo para vincular</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Reproduciendo</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Mantener posición</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Estatura</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Azul</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Programa de luz</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Apagado</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensidad</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Iluminación de efectos</translation>
     </message>
 </context>
 <context>
@@ -544,6 +430,37 @@
     </message>
 </context>
 <context>
+    <name>IndividuallyMassageView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished">Masaje personalizado</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Punkte: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
@@ -777,6 +694,45 @@
         <source>Massagetechnik</source>
         <translation>Técnica de masaje</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Tipo de masaje</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Duración del masaje</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Presión de las boquillas</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Velocidad de las boquillas</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Presión inicial de las boquillas</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Presión máxima de las boquillas</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +778,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Duración del masaje</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutos</translation>
     </message>
 </context>
 <context>
@@ -896,21 +841,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>Código PIN</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Tipo de masaje</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulsante</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +992,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Acerque su tarjeta al lector de tarjetas.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Presión inicial de las boquillas</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Presión de las boquillas</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Presión máxima de las boquillas</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Velocidad de las boquillas</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1599,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1884,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Iniciar masaje</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Anchura de hombros</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2187,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Anchura de hombros</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2237,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>No hay funciones de bienestar disponibles</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Listo para vincular</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Programa de luz</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Iluminación de efectos</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Fuente de audio</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Reanudar reproducción</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pausar reproducción</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="de_DE">
 <context>
-    <name>AromaTabView</name>
-    <message>
-        <source>Aroma</source>
-        <translation>Aromatas</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Lygis</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Išjungta</translation>
-    </message>
-</context>
-<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -40,37 +25,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AudioTabView</name>
-    <message>
-        <source>Audioquelle</source>
-        <translation>Garso šaltinis</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Aplankas</translation>
-    </message>
-    <message>
-        <source>Vorheriger Titel</source>
-        <translation>Ankstesnis įrašas</translation>
-    </message>
-    <message>
-        <source>Nächster Titel</source>
-        <translation>Kitas įrašas</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Garsumas</translation>
-    </message>
-    <message>
-        <source>Wiedergabe fortsetzen</source>
-        <translation>Tęsti grojimą</translation>
-    </message>
-    <message>
-        <source>Wiedergabe anhalten</source>
-        <translation>Pristabdyti grojimą</translation>
     </message>
 </context>
 <context>
@@ -101,40 +55,6 @@
     </message>
 </context>
 <context>
-    <name>BeautyLightTabView</name>
-    <message>
-        <source>Beauty Light</source>
-        <translation>Beauty Light</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensyvumas</translation>
-    </message>
-</context>
-<context>
-    <name>BluetoothItem</name>
-    <message>
-        <source>Aus</source>
-        <translation>Išjungta</translation>
-    </message>
-    <message>
-        <source>Bereit zum Koppeln</source>
-        <translation>Paruošta susieti</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Prijungta</translation>
-    </message>
-    <message>
-        <source>Wiedergabe</source>
-        <translation>Grojama</translation>
-    </message>
-    <message>
-        <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
-    </message>
-</context>
-<context>
     <name>BodyAreaDefPopup</name>
     <message>
         <source>Zu massierenden Körperbereich ändern</source>
@@ -154,13 +74,6 @@
     <message>
         <source>Position halten</source>
         <translation>Laikyti padėtį</translation>
-    </message>
-</context>
-<context>
-    <name>BodySizeItem</name>
-    <message>
-        <source>Körpergröße</source>
-        <translation>Ūgis</translation>
     </message>
 </context>
 <context>
@@ -259,33 +172,6 @@
     <message>
         <source>Blau</source>
         <translation>Mėlyna</translation>
-    </message>
-</context>
-<context>
-    <name>ColorLightTabView</name>
-    <message>
-        <source>Farblichtprogramm</source>
-        <translation>Šviesos programa</translation>
-    </message>
-    <message>
-        <source>Individuell</source>
-        <translation>Individualus</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Spalva</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Išjungta</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensyvumas</translation>
-    </message>
-    <message>
-        <source>Effektbeleuchtung</source>
-        <translation>Efektinis apšvietimas</translation>
     </message>
 </context>
 <context>
@@ -544,6 +430,37 @@
     </message>
 </context>
 <context>
+    <name>IndividuallyMassageView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation type="unfinished">Individualus masažas</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensyvumas</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Punkte: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
@@ -777,6 +694,45 @@
         <source>Massagetechnik</source>
         <translation>Masažo technika</translation>
     </message>
+    <message>
+        <source>Massageart</source>
+        <translation>Masažo tipas</translation>
+    </message>
+    <message>
+        <source>Kontinuierlich</source>
+        <translation>Nepertraukiamas</translation>
+    </message>
+    <message>
+        <source>Pulsierend</source>
+        <translation>Pulsuojantis</translation>
+    </message>
+    <message>
+        <source>Massagezeit</source>
+        <translation>Masažo trukmė</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min.</translation>
+    </message>
+</context>
+<context>
+    <name>MassageSetupSection</name>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Purkštukų slėgis</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Purkštukų greitis</translation>
+    </message>
+    <message>
+        <source>Düsendruck beim Start</source>
+        <translation>Pradinis purkštukų slėgis</translation>
+    </message>
+    <message>
+        <source>Maximaler Düsendruck</source>
+        <translation>Didžiausias purkštukų slėgis</translation>
+    </message>
 </context>
 <context>
     <name>MassageSetupView</name>
@@ -822,17 +778,6 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTimeItem</name>
-    <message>
-        <source>Massagezeit</source>
-        <translation>Masažo trukmė</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>min.</translation>
     </message>
 </context>
 <context>
@@ -896,21 +841,6 @@
     <message>
         <source>PIN-Code</source>
         <translation>PIN kodas</translation>
-    </message>
-</context>
-<context>
-    <name>MassageTypeItem</name>
-    <message>
-        <source>Massageart</source>
-        <translation>Masažo tipas</translation>
-    </message>
-    <message>
-        <source>Kontinuierlich</source>
-        <translation>Nepertraukiamas</translation>
-    </message>
-    <message>
-        <source>Pulsierend</source>
-        <translation>Pulsuojantis</translation>
     </message>
 </context>
 <context>
@@ -1062,34 +992,6 @@
     <message>
         <source>Bitte halten Sie Ihre Karte vor den Kartenleser.</source>
         <translation>Priglauskite kortelę prie kortelių skaitytuvo.</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureAtStartItem</name>
-    <message>
-        <source>Düsendruck beim Start</source>
-        <translation>Pradinis purkštukų slėgis</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureItem</name>
-    <message>
-        <source>Düsendruck</source>
-        <translation>Purkštukų slėgis</translation>
-    </message>
-</context>
-<context>
-    <name>NozzlePressureMaxItem</name>
-    <message>
-        <source>Maximaler Düsendruck</source>
-        <translation>Didžiausias purkštukų slėgis</translation>
-    </message>
-</context>
-<context>
-    <name>NozzleSpeedItem</name>
-    <message>
-        <source>Düsengeschwindigkeit</source>
-        <translation>Purkštukų greitis</translation>
     </message>
 </context>
 <context>
@@ -1697,6 +1599,17 @@
     </message>
 </context>
 <context>
+    <name>ReferenceRunView</name>
+    <message>
+        <source>Die Düsen fahren in die Ausgangsposition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResetPopup</name>
     <message>
         <source>Alle Parameter auf die Werkseinstellungen zurücksetzen?</source>
@@ -1971,13 +1884,6 @@
     <message>
         <source>Massage starten</source>
         <translation>Pradėti masažą</translation>
-    </message>
-</context>
-<context>
-    <name>ShoulderWidthItem</name>
-    <message>
-        <source>Schulterbreite</source>
-        <translation>Pečių plotis</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2187,17 @@
     </message>
 </context>
 <context>
+    <name>UserSection</name>
+    <message>
+        <source>Körpergröße</source>
+        <translation>Ūgis</translation>
+    </message>
+    <message>
+        <source>Schulterbreite</source>
+        <translation>Pečių plotis</translation>
+    </message>
+</context>
+<context>
     <name>VideosAndPicturesView</name>
     <message>
         <source>Keine Dateien</source>
@@ -2320,6 +2237,78 @@
     <message>
         <source>Keine Wellness-Funktionen verfügbar</source>
         <translation>Nėra wellness funkcijų</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message>
+        <source>Bereit zum Koppeln</source>
+        <translation>Paruošta susieti</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Prijungta</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Grojama</translation>
+    </message>
+    <message>
+        <source>Farblichtprogramm</source>
+        <translation>Šviesos programa</translation>
+    </message>
+    <message>
+        <source>Individuell</source>
+        <translation>Individualus</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Spalva</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensyvumas</translation>
+    </message>
+    <message>
+        <source>Effektbeleuchtung</source>
+        <translation>Efektinis apšvietimas</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Lygis</translation>
+    </message>
+    <message>
+        <source>Audioquelle</source>
+        <translation>Garso šaltinis</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Garsumas</translation>
+    </message>
+    <message>
+        <source>Vorheriger Titel</source>
+        <translation>Ankstesnis įrašas</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortsetzen</source>
+        <translation>Tęsti grojimą</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten</source>
+        <translation>Pristabdyti grojimą</translation>
+    </message>
+    <message>
+        <source>Nächster Titel</source>
+        <translation>Kitas įrašas</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,37 @@
     </message>
 </context>
 <context>
+    <name>IndividuallyMassageView</name>
+    <message>
+        <source>Individuelle Massage</source>
+        <translation>Individuele massage</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte Punkte: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyLockPopup</name>
     <message>
         <source>Keylock Modus aktivieren ...</source>
