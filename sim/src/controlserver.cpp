@@ -68,13 +68,19 @@ void ControlServer::close()
     m_stdin = nullptr;
 }
 
-QStringList ControlServer::takeLines(QByteArray& buffer, bool& discarding)
+QStringList ControlServer::takeLines(QByteArray& buffer, bool& discarding, int maxLines)
 {
     // One pass over the buffer and one removal at the end: a single write of
     // thousands of lines must not cost a copy of the rest per line.
     QStringList answers;
     int start = 0;
+    int taken = 0;
     for (;;) {
+        if (maxLines >= 0 && taken == maxLines) {
+            // More complete lines may follow: no overlong check yet.
+            buffer.remove(0, start);
+            return answers;
+        }
         const int nl = buffer.indexOf('\n', start);
         if (nl < 0)
             break;
@@ -82,6 +88,7 @@ QStringList ControlServer::takeLines(QByteArray& buffer, bool& discarding)
         const int length = end - start;
         const int lineStart = start;
         start = nl + 1;
+        ++taken;
         if (discarding) {
             // The tail of an overlong line: already answered.
             discarding = false;
@@ -122,11 +129,12 @@ void ControlServer::onSocketReadable(QLocalSocket* socket)
     // Everything that has arrived is answered, however it was split; nothing
     // here ever waits for the client to read.
     auto it = m_clients.find(socket);
-    if (it == m_clients.end() || socket->bytesAvailable() <= 0)
+    if (it == m_clients.end())
         return;
-    it->buffer += socket->read(ReadChunk);
+    if (it->buffer.size() < ReadChunk)
+        it->buffer += socket->read(ReadChunk);
     // The handler may end the program; answer before anything else happens.
-    const QStringList answers = takeLines(it->buffer, it->discarding);
+    const QStringList answers = takeLines(it->buffer, it->discarding, LinesPerTurn);
     QByteArray out;
     for (const QString& a : answers)
         out += a.toUtf8() + '\n';
@@ -147,7 +155,10 @@ void ControlServer::onSocketReadable(QLocalSocket* socket)
     }
     // The rest in the next turn of the event loop: no new readyRead comes
     // for bytes that are already buffered.
-    if (socket->bytesAvailable() > 0) {
+    // Looked up again: a command (quit) may have closed every client.
+    const auto again = m_clients.constFind(socket);
+    if (again != m_clients.constEnd() &&
+        (socket->bytesAvailable() > 0 || again->buffer.contains('\n'))) {
         QMetaObject::invokeMethod(
             this, [this, socket] { onSocketReadable(socket); }, Qt::QueuedConnection);
     }

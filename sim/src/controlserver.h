@@ -24,9 +24,11 @@ public:
     // Answers held for one client that does not read them; beyond it the
     // client is dropped (a large write queue also slows every turn down).
     static constexpr qint64 MaxUnreadAnswers = 512 * 1024;
-    // Input taken per turn of the event loop: a flood from one client is
-    // worked off in small pieces, between the others' commands and the line.
+    // Work per turn of the event loop: a flood from one client is worked off
+    // in small pieces, between the others' commands and the line. Input is
+    // read on only while less than a chunk is waiting.
     static constexpr qint64 ReadChunk = 4096;
+    static constexpr int LinesPerTurn = 32;
 
     ControlServer(Handler handler, int maxLineLength, QObject* parent = nullptr);
     ~ControlServer() override;
@@ -38,7 +40,8 @@ public:
     // Splits complete lines off buffer and answers each, a blank one too; an
     // overlong line without an end is dropped and answered once with an
     // error. Returns the answers.
-    QStringList takeLines(QByteArray& buffer, bool& discarding);
+    // At most maxLines are taken (all with -1); the rest stays in buffer.
+    QStringList takeLines(QByteArray& buffer, bool& discarding, int maxLines = -1);
 
 private:
     void onNewConnection();

@@ -407,6 +407,13 @@ void TestBusSimLink::controlLinesAreSplit()
     QCOMPARE(server.takeLines(buffer, discarding),
              (QStringList{"error line too long", "ok status"}));
     QVERIFY(!seen.contains(QString(17, 'z')));
+    // Taken a few at a time: the rest, overlong as a whole, waits untouched.
+    buffer = "a\nb\nc\nd\n" + QByteArray(20, 'w') + "\n";
+    QCOMPARE(server.takeLines(buffer, discarding, 2), (QStringList{"ok a", "ok b"}));
+    QCOMPARE(buffer, "c\nd\n" + QByteArray(20, 'w') + "\n");
+    QCOMPARE(server.takeLines(buffer, discarding, 2), (QStringList{"ok c", "ok d"}));
+    QCOMPARE(server.takeLines(buffer, discarding, 2), QStringList{"error line too long"});
+    QVERIFY(buffer.isEmpty());
 }
 
 void TestBusSimLink::options_data()

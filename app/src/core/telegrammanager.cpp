@@ -20,6 +20,14 @@ Q_LOGGING_CATEGORY(lcManager, "vanto.telegrammanager")
 TelegramManager* TelegramManager::instance()
 {
     static TelegramManager manager(true);
+    // The manager outlives the application object; its scan must not. A post
+    // routine runs first thing in the application's destructor, also when
+    // the event loop never ran (aboutToQuit covers the usual end).
+    static const bool stopAtExit = [] {
+        qAddPostRoutine([] { TelegramManager::instance()->stopCrcScan(); });
+        return true;
+    }();
+    Q_UNUSED(stopAtExit)
     return &manager;
 }
 
