@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Ajustar posiciones de los motores</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Posición del motor %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -430,14 +449,41 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Programa libre</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Presión de las boquillas</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Velocidad de las boquillas</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Boquillas en espejo</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Boquillas sincronizadas</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished">Masaje personalizado</translation>
+        <translation>Masaje personalizado</translation>
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre las boquillas al lugar deseado.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +491,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos guardados: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar punto</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1648,11 @@
     <name>ReferenceRunView</name>
     <message>
         <source>Die Düsen fahren in die Ausgangsposition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las boquillas vuelven a la posición inicial.</translation>
     </message>
     <message>
         <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanezca tumbado hasta que las boquillas hayan llegado.</translation>
     </message>
 </context>
 <context>

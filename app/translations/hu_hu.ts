@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Motorpozíciók beállítása</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>%1. motor pozíciója: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intenzitás</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -430,14 +449,41 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Szabad program</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Fúvókanyomás</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Fúvókasebesség</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Tükrözött fúvókák</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Szinkron fúvókák</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished">Egyéni masszázs</translation>
+        <translation>Egyéni masszázs</translation>
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Húzza a fúvókákat a kívánt helyre.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +491,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartam</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentett pontok: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont mentése</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1648,11 @@
     <name>ReferenceRunView</name>
     <message>
         <source>Die Düsen fahren in die Ausgangsposition.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fúvókák kiinduló helyzetbe állnak.</translation>
     </message>
     <message>
         <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, maradjon fekve, amíg a fúvókák a helyükre érnek.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Nustatyti variklių padėtis</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Variklio %1 padėtis: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensyvumas</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Išeiti</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -430,14 +449,41 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Laisvoji programa</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Purkštukų slėgis</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Purkštukų greitis</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Veidrodiniai purkštukai</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Sinchroniniai purkštukai</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Išeiti</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished">Individualus masažas</translation>
+        <translation>Individualus masažas</translation>
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvilkite purkštukus į norimą vietą.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +491,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukmė</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti taškai: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeiti</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti tašką</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1648,11 @@
     <name>ReferenceRunView</name>
     <message>
         <source>Die Düsen fahren in die Ausgangsposition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Purkštukai grįžta į pradinę padėtį.</translation>
     </message>
     <message>
         <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prašome gulėti, kol purkštukai sustos savo vietoje.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv_LV" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Iestatīt motoru pozīcijas</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>%1. motora pozīcija: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensitāte</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Iziet</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -430,14 +449,41 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Brīvā programma</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Sprauslu spiediens</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Sprauslu ātrums</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Spoguļotas sprauslas</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Sinhronas sprauslas</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Iziet</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished">Individuāla masāža</translation>
+        <translation>Individuāla masāža</translation>
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velciet sprauslas uz vēlamo vietu.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +491,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilgums</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabātie punkti: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iziet</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt punktu</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1648,11 @@
     <name>ReferenceRunView</name>
     <message>
         <source>Die Düsen fahren in die Ausgangsposition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprauslas atgriežas sākuma pozīcijā.</translation>
     </message>
     <message>
         <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lūdzu, palieciet guļus, līdz sprauslas ir sasniegušas vietu.</translation>
     </message>
 </context>
 <context>

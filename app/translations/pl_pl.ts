@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Ustaw pozycje silników</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Pozycja silnika %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensywność</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Wyjdź</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -430,14 +449,41 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Program swobodny</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Ciśnienie dysz</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Prędkość dysz</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Dysze lustrzanie</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Dysze synchronicznie</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Wyjdź</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
-        <translation type="unfinished">Masaż indywidualny</translation>
+        <translation>Masaż indywidualny</translation>
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę przeciągnąć dysze w wybrane miejsce.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +491,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane punkty: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz punkt</translation>
     </message>
 </context>
 <context>
@@ -1602,11 +1648,11 @@
     <name>ReferenceRunView</name>
     <message>
         <source>Die Düsen fahren in die Ausgangsposition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysze wracają do pozycji wyjściowej.</translation>
     </message>
     <message>
         <source>Bitte bleiben Sie liegen, bis die Düsen angekommen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę leżeć, aż dysze dotrą na miejsce.</translation>
     </message>
 </context>
 <context>
