@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Tq.Controller.EnumProvider 1.0
 import "helper"
+import "pop-ups"
 import "helper/ParamLogic.js" as ParamLogic
 
 // Recording an individual program: the guest drags the two nozzles on the
@@ -367,7 +368,14 @@ Rectangle {
                 height: 68
                 iconSource: "qrc:/media/" + StyleController.iconSet + "icons/close.svg"
                 text: languageController.emptyString + qsTr("Verlassen")
-                onClicked: deviceController.setCurrentDeviceState(EnumProviderClass.STOP_PROGRAMMING)
+                // Leaving before any point was stored would throw the
+                // recording away: ask first.
+                onClicked: {
+                    if (view.storedPoints > 0)
+                        deviceController.setCurrentDeviceState(EnumProviderClass.STOP_PROGRAMMING)
+                    else
+                        cancelPopup.open()
+                }
             }
             CustomButton {
                 width: 280
@@ -380,4 +388,6 @@ Rectangle {
             }
         }
     }
+
+    CancelIndividuallyMassagePopup { id: cancelPopup }
 }
