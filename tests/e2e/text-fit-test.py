@@ -2,14 +2,17 @@
 """Every text fits, in every shipped language.
 
   text-fit-test.py [--appliance N ...] [--locale L ...] [BUILD_DIR]
+  text-fit-test.py --self-test      the item checks on small fixtures
 
 One panel per theme (appliance 1 lounge, 2 clinic, 3 US version). In each
 screen a device state shows, the panel is switched through every shipped
 language (the control unit reports the language parameter), every pop-up
-the window holds is opened, and every visible text item is checked:
+the window holds is opened, in the set-up menu every view it offers is
+shown with its pop-ups, and every visible text item is checked:
 - it must fit its box: contentWidth may exceed the width by at most 1 px
-  unless the item wraps or elides, and a text of our own (a source text or
-  a translation) must not be elided;
+  unless the item wraps anywhere or elides (word wrapping cannot break a
+  word longer than the line), and a text of our own (a source text or a
+  translation) must not be elided;
 - outside German, it must not show a German source text that has a
   translation of its own in that language (the names of the languages and
   texts that stay the same in every language, such as "OK" or the fixed
@@ -38,6 +41,8 @@ LANGUAGE_NAMES = {"Deutsch", "Englisch", "Dänisch", "Schwedisch", "Norwegisch",
                   "Estnisch", "Lettisch", "Litauisch", "Niederländisch", "Französisch",
                   "Italienisch", "Spanisch", "Portugiesisch", "Russisch", "Polnisch",
                   "Tschechisch", "Ungarisch"}
+# Text.elide: ElideLeft is 0, ElideNone 3.
+ELIDE_NONE = 3
 # States whose screen stays until another state is reported (the walk order);
 # 22 (clean device) exists on the US version only.
 WALK_STATES = [3, 18, 5, 11, 13, 16, 17, 1, 6, 8, 22]
@@ -67,8 +72,10 @@ def check_items(items, locale, german, where):
             continue
         label = "%s [%s]%s %r" % (where, locale, " in " + item["popup"] if item.get("popup") else "",
                                   text)
-        if (item["contentWidth"] > item["w"] + 1 and not item.get("wrapMode")
-                and not item.get("elide")):
+        # Word wrapping cannot break a word longer than the line: it runs over.
+        # Only wrapping anywhere (3, 4) keeps every line inside the box.
+        if (item["contentWidth"] > item["w"] + 1 and item.get("wrapMode") not in (3, 4)
+                and item.get("elide", ELIDE_NONE) == ELIDE_NONE):
             faults.append("%s: %.0f px wide in a box of %.0f px (%s, objectName %r)"
                           % (label, item["contentWidth"], item["w"], item["type"], item["name"]))
         elif item.get("truncated") and (text in shown or text in sources):
@@ -76,8 +83,10 @@ def check_items(items, locale, german, where):
             # that had to be shortened is cut off.
             faults.append("%s: cut off (elided) in a box of %.0f px (%s, objectName %r)"
                           % (label, item["w"], item["type"], item["name"]))
+        # One character is a key cap or a symbol (the keyboard's "h" is no
+        # hour unit left in German).
         if (locale != "de_de" and text in sources and text not in shown
-                and text not in LANGUAGE_NAMES):
+                and text not in LANGUAGE_NAMES and len(text) > 1):
             faults.append("%s: German source text shown" % label)
     return faults
 
@@ -115,6 +124,30 @@ def close_all(p, names):
             pass
 
 
+def check_setup_views(p, locale, german, appliance, popups_done):
+    """The set-up menu's views one after another (each entry the menu shows),
+    with the pop-ups they bring."""
+    faults = []
+    views = p.eval("entries.filter(function (e) { return e.shown && e.view !== \"\" })"
+                   ".map(function (e) { return e.view })", scope="MainView.qml")
+    for view in views:
+        try:
+            p.invoke("MainView.qml", "showView", view)
+            p.expect_visible(name=view)
+        except TourError as e:
+            faults.append("appliance %d: set-up view %s did not show: %s" % (appliance, view, e))
+            continue
+        time.sleep(0.2)  # the view's requests are answered, its lists fill
+        where = "appliance %d psm/%s" % (appliance, view)
+        faults += check_items(p.items(), locale, german, where)
+        opened = open_all(p, popups_done)
+        popups_done.update(opened)
+        faults += check_items([i for i in p.items() if i.get("popup") in opened],
+                              locale, german, where)
+        close_all(p, opened)
+    return faults
+
+
 def walk(appliance, locales):
     faults = []
     german = {l: translations(l) for l, _v in locales}
@@ -140,6 +173,9 @@ def walk(appliance, locales):
                 faults += check_items([i for i in p.items() if i.get("popup") in opened],
                                       locale, german[locale], "appliance %d" % appliance)
                 close_all(p, opened)
+                if state == 6:
+                    faults += check_setup_views(p, locale, german[locale], appliance,
+                                                popups_done[locale])
             if state == 8:
                 p.show_state(18)
         faults += ["appliance %d: GUI log: %s" % (appliance, f) for f in p.gui_faults()]
@@ -147,8 +183,45 @@ def walk(appliance, locales):
     return faults
 
 
+def self_test():
+    """check_items on fixture items: (what, item, locale, faults expected)."""
+    german = ({"Rot", "h", "Ganzkörper-Massage"}, {"Rød", "t", "Helkropsmassage"})
+
+    def item(text, cw, w=100, wrap=0, elide=ELIDE_NONE, truncated=False):
+        return {"text": text, "contentWidth": cw, "w": w, "wrapMode": wrap, "elide": elide,
+                "truncated": truncated, "type": "Text", "name": "", "opacity": 1}
+    cases = [
+        ("fits", item("Rød", 90), "dk_dk", 0),
+        ("1 px over is rounding", item("Rød", 101), "dk_dk", 0),
+        ("runs over, no wrap", item("Rød", 120), "dk_dk", 1),
+        ("runs over, ElideNone (3) is no eliding", item("Rød", 120, elide=3), "dk_dk", 1),
+        ("one word longer than a word-wrapped line", item("Rød", 120, wrap=1), "dk_dk", 1),
+        ("wraps anywhere", item("Rød", 120, wrap=3), "dk_dk", 0),
+        ("own text elided", item("Helkropsmassage", 120, elide=1, truncated=True), "dk_dk", 1),
+        ("ElideLeft (0) elides too", item("Helkropsmassage", 120, elide=0, truncated=True),
+         "dk_dk", 1),
+        ("data elided by design", item("/media/a very long folder", 120, elide=1,
+                                       truncated=True), "dk_dk", 0),
+        ("German left in Danish", item("Rot", 50), "dk_dk", 1),
+        ("German in German", item("Rot", 50), "de_de", 0),
+        ("a language name", item("Deutsch", 50), "dk_dk", 0),
+        ("a key cap, not the hour unit", item("h", 10), "dk_dk", 0),
+        ("invisible", dict(item("Rot", 500), opacity=0), "dk_dk", 0),
+    ]
+    bad = 0
+    for what, it, locale, expected in cases:
+        got = check_items([it], locale, german, "fixture")
+        if len(got) != expected:
+            bad += 1
+            print("self-test FAIL %s: %d fault(s) expected, got %s" % (what, expected, got))
+    print("self-test: %d case(s), %d failed" % (len(cases), bad))
+    return 1 if bad else 0
+
+
 def main(argv):
     args = argv[1:]
+    if args == ["--self-test"]:
+        return self_test()
     appliances, wanted = [], []
     while args and args[0].startswith("--"):
         option = args.pop(0)
