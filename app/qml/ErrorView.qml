@@ -80,58 +80,66 @@ Rectangle {
         }
     }
 
-    Column {
-        id: lineColumn
-        objectName: "errorLines"
+    Item {
+        id: lineArea
         anchors.top: heading.bottom
         anchors.topMargin: view.height * 0.035
         anchors.bottom: resetButton.top
         anchors.bottomMargin: view.height * 0.03
         anchors.horizontalCenter: card.horizontalCenter
-        width: card.width * 0.8
+        width: card.width * 0.86
         clip: true
-        // Twelve bits at most: the lines shrink a little when many are set.
-        readonly property real lineHeight: Math.min(52, height / Math.max(1, view.lines.length))
 
-        Repeater {
-            model: view.lines
-            Item {
-                width: lineColumn.width
-                height: lineColumn.lineHeight
-                Rectangle {
-                    id: dot
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    radius: 7
-                    color: "#d32f2f"
-                }
-                Text {
-                    objectName: "errorLine"
-                    anchors.left: dot.right
-                    anchors.leftMargin: 18
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: modelData
-                    color: StyleController.textColor1
-                    font.family: "Roboto Condensed"
-                    font.pixelSize: Math.max(20, Math.min(28, lineColumn.lineHeight * 0.55))
-                    elide: Text.ElideRight
-                }
-                DividerItem {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    visible: index < view.lines.length - 1
+        // Up to six lines in one column, more in two.
+        Grid {
+            id: lineColumn
+            objectName: "errorLines"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: view.lines.length > 6 ? 2 : 1
+            columnSpacing: 32
+            readonly property real cellWidth: (lineArea.width - (columns - 1) * columnSpacing) / columns
+            readonly property real lineHeight: Math.min(56, lineArea.height / Math.max(1, Math.ceil(view.lines.length / columns)))
+
+            Repeater {
+                model: view.lines
+                Item {
+                    width: lineColumn.cellWidth
+                    height: lineColumn.lineHeight
+                    Rectangle {
+                        id: dot
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        radius: 7
+                        color: "#d32f2f"
+                    }
+                    Text {
+                        objectName: "errorLine"
+                        anchors.left: dot.right
+                        anchors.leftMargin: 14
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        color: StyleController.textColor1
+                        font.family: "Roboto Condensed"
+                        font.pixelSize: lineColumn.columns > 1 ? 22 : 28
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 20
+                        elide: Text.ElideRight
+                    }
+                    DividerItem {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                    }
                 }
             }
         }
         // A device error without a known bit: say so rather than show nothing.
         Text {
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: view.lines.length === 0
-            width: lineColumn.width
-            horizontalAlignment: Text.AlignHCenter
             text: "–"
             color: StyleController.textColor1
             font.family: "Roboto Condensed"

@@ -72,6 +72,12 @@ with Panel(appliance=1) as p:
     p.click(name="pressure7")
     p.expect_sent(cmd=0xA9, param=10000, value=7, message2=1)
     p.wait_for("massageController.nozzlePressure.value", 7)
+    # A new maximum rebuilds the steps (1 … max); the pressure is limited with it.
+    p.sim("param 10000 max=6 value=6")
+    p.expect_hidden(name="pressure7")
+    p.find(name="pressure6")
+    p.sim("param 10000 max=10")
+    p.find(name="pressure10")
 
     # Duration is chosen here and sent with the point: no write before.
     p.mark()

@@ -39,6 +39,7 @@ with Panel(appliance=1, env={"QT_GSTREAMER_PLAYBIN_AUDIOSINK": "fakesink"}) as p
     if not any(b < a for a, b in zip(positions, positions[1:])):
         raise TourError("the video did not loop: positions %s" % positions)
     assert p.eval("playbackState", scope="standbyVideo") == 1
+    p.screenshot("special_standby_video")
 
     # A touch anywhere ends it: the login screen is shown again.
     p.press_at(640, 500)
