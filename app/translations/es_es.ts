@@ -107,6 +107,25 @@
     </message>
 </context>
 <context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Finalizar antes ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>¿Seguro que desea finalizar el masaje personalizado?</translation>
+    </message>
+</context>
+<context>
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -1983,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>No hay textos de licencia instalados</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Panel de mando</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Control principal</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,25 @@
     </message>
 </context>
 <context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Korai befejezés ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Biztosan befejezi az egyéni masszázst?</translation>
+    </message>
+</context>
+<context>
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -1983,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Nincsenek telepített licencszövegek</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Szoftververzió</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Kezelőpanel</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Fővezérlő</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,25 @@
     </message>
 </context>
 <context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Baigti anksčiau ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Ar tikrai norite baigti individualų masažą?</translation>
+    </message>
+</context>
+<context>
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -1983,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Licencijų tekstai neįdiegti</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Programinės įrangos versija</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Valdymo pultas</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Pagrindinis valdiklis</translation>
     </message>
 </context>
 <context>

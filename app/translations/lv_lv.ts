@@ -107,6 +107,25 @@
     </message>
 </context>
 <context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Beigt priekšlaicīgi ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nē</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Vai tiešām vēlaties beigt individuālo masāžu?</translation>
+    </message>
+</context>
+<context>
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -1983,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Licenču teksti nav instalēti</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Programmatūras versija</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Vadības panelis</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Galvenā vadība</translation>
     </message>
 </context>
 <context>

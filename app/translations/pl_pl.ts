@@ -107,6 +107,25 @@
     </message>
 </context>
 <context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Zakończ wcześniej ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Czy na pewno zakończyć masaż indywidualny?</translation>
+    </message>
+</context>
+<context>
     <name>ChipPayReadyStateView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -1983,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Brak zainstalowanych tekstów licencji</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Panel obsługi</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Sterownik główny</translation>
     </message>
 </context>
 <context>
