@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -84,6 +103,25 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -426,6 +464,33 @@
     </message>
     <message>
         <source>Möchten Sie Ihre Massage wirklich jetzt beenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1932,6 +1997,21 @@
     </message>
     <message>
         <source>Keine Lizenztexte installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Indstil motorpositioner</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Motorposition %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensitet</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Forlad</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -85,6 +104,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Afslut før tid ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Vil du virkelig afslutte den individuelle massage?</translation>
     </message>
 </context>
 <context>
@@ -430,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Frit program</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Dysetryk</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Dysehastighed</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Dyser spejlvendt</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Dyser synkrone</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Forlad</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -437,7 +502,7 @@
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk dyserne hen til det ønskede sted.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +510,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Varighed</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemte punkter: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Forlad</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem punkt</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Ingen licenstekster installeret</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Betjeningspanel</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Hovedstyring</translation>
     </message>
 </context>
 <context>

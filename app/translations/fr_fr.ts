@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Régler les positions des moteurs</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Position du moteur %1 : </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -85,6 +104,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Arrêter avant la fin ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Voulez-vous vraiment terminer le massage personnalisé ?</translation>
     </message>
 </context>
 <context>
@@ -430,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Programme libre</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Pression des buses</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Vitesse des buses</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Buses en miroir</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Buses synchronisées</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -437,7 +502,7 @@
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les buses à l&apos;endroit souhaité.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +510,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Points enregistrés : %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le point</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Aucun texte de licence installé</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Commande principale</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Regolare le posizioni dei motori</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Posizione motore %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -85,6 +104,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Terminare prima ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Vuole davvero terminare il massaggio personalizzato?</translation>
     </message>
 </context>
 <context>
@@ -430,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Programma libero</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Pressione degli ugelli</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Velocità degli ugelli</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Ugelli a specchio</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Ugelli sincronizzati</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -437,7 +502,7 @@
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascini gli ugelli nel punto desiderato.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +510,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti salvati: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva punto</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Nessun testo di licenza installato</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Pannello di comando</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Controllo principale</translation>
     </message>
 </context>
 <context>

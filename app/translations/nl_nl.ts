@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Motorposities instellen</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Motorpositie %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Verlaten</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -85,6 +104,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>Voortijdig beëindigen ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Wilt u de individuele massage echt beëindigen?</translation>
     </message>
 </context>
 <context>
@@ -430,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Vrij programma</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Sproeierdruk</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Sproeiersnelheid</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Sproeiers gespiegeld</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Sproeiers synchroon</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Verlaten</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -437,7 +502,7 @@
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep de sproeiers naar de gewenste plek.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +510,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen punten: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaten</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt opslaan</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>Geen licentieteksten geïnstalleerd</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Softwareversie</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Bedieningspaneel</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Hoofdbesturing</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AdjustMotorPositionView</name>
+    <message>
+        <source>Motorpositionen einstellen</source>
+        <translation>Set motor positions</translation>
+    </message>
+    <message>
+        <source>Motorposition %1: </source>
+        <translation>Motor position %1: </translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>AudioFolderPopup</name>
     <message>
         <source>Ordner auswählen ...</source>
@@ -85,6 +104,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CancelIndividuallyMassagePopup</name>
+    <message>
+        <source>Vorzeitig beenden ...</source>
+        <translation>End early ...</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die individuelle Massage wirklich beenden?</source>
+        <translation>Do you really want to end the custom massage?</translation>
     </message>
 </context>
 <context>
@@ -430,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>FreeProgramSessionView</name>
+    <message>
+        <source>Freies Programm</source>
+        <translation>Free program</translation>
+    </message>
+    <message>
+        <source>Düsendruck</source>
+        <translation>Nozzle pressure</translation>
+    </message>
+    <message>
+        <source>Düsengeschwindigkeit</source>
+        <translation>Nozzle speed</translation>
+    </message>
+    <message>
+        <source>Düsen gespiegelt</source>
+        <translation>Nozzles mirrored</translation>
+    </message>
+    <message>
+        <source>Düsen synchron</source>
+        <translation>Nozzles in sync</translation>
+    </message>
+    <message>
+        <source>Verlassen</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>IndividuallyMassageView</name>
     <message>
         <source>Individuelle Massage</source>
@@ -437,7 +502,7 @@
     </message>
     <message>
         <source>Ziehen Sie die Düsen an die gewünschte Stelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag the nozzles to the spot you want.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -445,19 +510,19 @@
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>Gespeicherte Punkte: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved points: %1</translation>
     </message>
     <message>
         <source>Verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Punkt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save point</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +2002,21 @@
     <message>
         <source>Keine Lizenztexte installiert</source>
         <translation>No license texts installed</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionPopup</name>
+    <message>
+        <source>Softwareversion</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Bediengerät</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Hauptsteuerung</source>
+        <translation>Main control</translation>
     </message>
 </context>
 <context>
