@@ -33,7 +33,8 @@ Window {
 
     function closePopups() {
         var popups = [loginPopup, keyLockPopup, startMassagePinPopup, startMassagePopup, nfcPayPopup,
-                      nfcCreditPopup, bodySizePopup, operatingInstructionsPopup, languagePopup]
+                      nfcCreditPopup, bodySizePopup, operatingInstructionsPopup, languagePopup,
+                      softwareVersionPopup]
         for (var i = 0; i < popups.length; ++i)
             popups[i].close()
     }
@@ -54,7 +55,7 @@ Window {
     function afterLoad() {
         closePopups()
         if (screen === "LoginView.qml" && !standbyVideoShown)
-            standbyTimer.restart()
+            standbyTimer.start30s()
         else
             standbyTimer.stop()
     }
@@ -125,6 +126,7 @@ Window {
             onExpertClicked: window.openOperatorLogin("expert")
             onKeyLockClicked: window.openOperatorLogin("keylock")
             onLanguageClicked: languagePopup.open()
+            onLogoClicked: softwareVersionPopup.open()
             onDemoClicked: {
                 massageController.setStartWithIndividualMassageView(true)
                 deviceController.setCurrentDeviceState(EnumProviderClass.DEMO_MODE)
@@ -199,8 +201,24 @@ Window {
     Timer {
         id: standbyTimer
         objectName: "standbyTimer"
-        interval: 30000
+        readonly property int delay: 30000
+        property double started: 0
+        interval: delay
+        // QML timers run on the animation clock, which runs ahead of real time
+        // where frames are not paced by a display (a PC without vsync): wait
+        // for the rest of the 30 s when it fires early.
+        function start30s() {
+            started = Date.now()
+            interval = delay
+            restart()
+        }
         onTriggered: {
+            var left = delay - (Date.now() - started)
+            if (left > 20) {
+                interval = left
+                restart()
+                return
+            }
             if (window.screen === "LoginView.qml" && deviceController.videoFileExist()
                     && Number(languageController.language.value) === EnumProviderClass.GERMAN)
                 window.showStandbyVideo()
@@ -255,6 +273,8 @@ Window {
     }
     KeyLockPopup { id: keyLockPopup }
     LanguagePopup { id: languagePopup }
+    // The panel's and the main control's software versions, behind the logo.
+    SoftwareVersionPopup { id: softwareVersionPopup }
 
     // --- paying, starting and the guest's card ------------------------------------------
     StartMassagePinPopup { id: startMassagePinPopup }

@@ -98,6 +98,8 @@ start_x() {
 # vanto on that display; its log lines carry the seconds since its start.
 start_gui() {
   start_x
+  # No sound server on a test machine: the video player's sound goes nowhere.
+  QT_GSTREAMER_PLAYBIN_AUDIOSINK=${QT_GSTREAMER_PLAYBIN_AUDIOSINK:-fakesink} \
   QT_QPA_PLATFORM=xcb QT_MESSAGE_PATTERN='%{time process} %{category}: %{message}' \
     "$BUILD/app/vanto" >"$GUI_LOG" 2>&1 &
   GUI_PID=$!

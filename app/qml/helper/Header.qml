@@ -36,6 +36,7 @@ Rectangle {
 
     readonly property string iconPath: "qrc:/media/" + StyleController.iconSet + "icons/"
 
+    signal logoClicked()
     signal expertClicked()
     signal keyLockClicked()
     signal backClicked()
@@ -69,6 +70,12 @@ Rectangle {
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
+            Accessible.role: Accessible.Button
+            Accessible.name: "Info"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: header.logoClicked()
+            }
         }
         HeaderButton {
             objectName: "headerExpertButton"

@@ -274,6 +274,8 @@ class Panel:
 
     def start_gui(self):
         env = dict(os.environ)
+        # Test machines have no sound server: the video player's sound goes nowhere.
+        env.setdefault("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink")
         env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.display,
                     "VANTO_TOUR_AGENT": self.agent_path,
                     "QT_MESSAGE_PATTERN": "%{time process} %{category}: %{message}"})
