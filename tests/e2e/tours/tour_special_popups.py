@@ -26,11 +26,10 @@ with Panel(appliance=1) as p:
     p.expect_sent(cmd=0xA9, param=10017, value=19, count=1)  # STOP_PROGRAMMING
     p.wait_screen("LoginView.qml")
 
-    # The version pop-up belongs to the service views; built here on its own.
-    p.eval("(function () { var c = Qt.createComponent('pop-ups/SoftwareVersionPopup.qml');"
-           " c.createObject(screenLoader) })()", scope="screenLoader")
+    # The version pop-up opens with a tap on the header logo.
     p.mark()
-    p.open_popup("softwareVersionPopup")
+    p.click(name="headerLogo")
+    p.wait_for_popup("softwareVersionPopup")
     p.expect_sent(cmd=0x89, param=10101)
     p.find(text="Softwareversion")
     p.find(text="4.12", within="softwareVersionPopup")
