@@ -92,15 +92,16 @@ CustomPopup {
                         { "key": "blue", "text": qsTr("Blau") }]
                     Row {
                         spacing: 12
+                        // Room for the longest colour name of the shipped languages.
                         SetupText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 70
+                            width: 100
                             text: languageController.emptyString + modelData.text
                         }
                         IndividualCustomSlider {
                             id: channel
                             objectName: modelData.key + "Slider"
-                            width: 380
+                            width: 350
                             height: 64
                             showArrows: false
                             showValue: false
