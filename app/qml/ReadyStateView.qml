@@ -221,8 +221,10 @@ Item {
                         font.family: "Roboto Condensed"
                         font.pixelSize: 24
                         font.bold: true
-                        // Long clinic names ("… Massageprogramm") shrink rather than elide.
-                        fontSizeMode: view.clinic ? Text.HorizontalFit : Text.FixedSize
+                        // Long clinic names ("… Massageprogramm") shrink rather than elide;
+                        // other names wrap and shrink only for one word wider than the tile
+                        // (Danish and Dutch compounds).
+                        fontSizeMode: view.clinic ? Text.HorizontalFit : Text.Fit
                         minimumPixelSize: 20
                     }
                     Text {

@@ -44,6 +44,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
         height: 44
         text: radio.text
         horizontalAlignment: Text.AlignHCenter

@@ -43,8 +43,9 @@ CustomPopup {
     title: languageController.emptyString + qsTr("Massageprogramm ändern")
     okText: languageController.emptyString + qsTr("OK")
     showCancel: false
-    // Five pictures side by side need more than the usual width.
-    width: Math.min(parent ? parent.width * 0.72 : 900, 900)
+    // Five pictures side by side need more than the usual width, and each
+    // label room for one long word ("Lichaamsmassage").
+    width: Math.min(parent ? parent.width * 0.76 : 960, 960)
     bodyHeight: defaultArea ? 250 : 330
     onOkClicked: close()
 
@@ -58,7 +59,7 @@ CustomPopup {
                 model: popup.areas
                 CustomRadioButtonWithImage {
                     objectName: "bodyArea" + modelData.area
-                    width: 160
+                    width: 172
                     height: 190
                     text: languageController.emptyString + massageController.convertBodyArea(modelData.area)
                     imageSource: "qrc:/media/" + StyleController.iconSet + "icons/" + modelData.icon
