@@ -514,7 +514,13 @@ class Panel:
         last = [[], []]
 
         def look():
-            found, items = self._candidates(text, name, accessible, within)
+            try:
+                found, items = self._candidates(text, name, accessible, within)
+            except TourError as error:
+                # A window still being made (a restarted program) shows nothing yet.
+                if "no visible window" not in str(error):
+                    raise
+                return False
             if not found and text is not None and name is None and accessible is None:
                 found, items = self._candidates(None, None, text, within)
             last[:] = [found, items]

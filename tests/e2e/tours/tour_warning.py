@@ -1,6 +1,8 @@
 """Warning sign: hidden while all is well, yellow on a warning or error bit,
 red while the control unit has not been heard for 5 s (the line silent), and
 gone again once telegrams arrive."""
+import time
+
 from driver import Panel
 
 YELLOW = (0xfb, 0xc0, 0x2d)
@@ -17,13 +19,24 @@ def near(a, b, tolerance=24):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
+def sign_colour_becomes(p, colour, seconds=3.0):
+    """The colour drawn a frame or two after the sign turned visible: polled,
+    since a loaded machine may draw the frame late."""
+    end = time.monotonic() + seconds
+    c = colour_of_sign(p)
+    while not near(c, colour) and time.monotonic() < end:
+        time.sleep(0.1)
+        c = colour_of_sign(p)
+    return c
+
+
 with Panel(appliance=1) as p:
     p.show_state(3)
     p.expect_hidden(name="headerWarningSign")
     p.sim("warnings 1")
     p.wait_for("level", 1, scope="headerWarningSign")
     p.expect_visible(name="headerWarningSign")
-    c = colour_of_sign(p)
+    c = sign_colour_becomes(p, YELLOW)
     assert near(c, YELLOW), "warning sign not yellow: %s" % (c,)
     p.sim("warnings 0")
     p.expect_hidden(name="headerWarningSign")
@@ -40,7 +53,7 @@ with Panel(appliance=1) as p:
     p.sim("silence 7000")
     p.wait_for("deviceController.commToControlUnitFailed", True, timeout=6.5)
     p.wait_for("level", 2, scope="headerWarningSign")
-    c = colour_of_sign(p)
+    c = sign_colour_becomes(p, RED)
     assert near(c, RED), "warning sign not red without the control unit: %s" % (c,)
     p.wait_for("deviceController.commToControlUnitFailed", False, timeout=5)
     p.expect_hidden(name="headerWarningSign")
