@@ -115,8 +115,10 @@ Item {
         border.color: StyleController.buttonBorderColor
         Text {
             id: touchText
+            // A few pulses when the screen appears, then still: the login screen is
+            // the idle screen, and an endless animation redraws the panel all day.
             SequentialAnimation on opacity {
-                loops: Animation.Infinite
+                loops: 3
                 NumberAnimation { to: 0.5; duration: 1400; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1.0; duration: 1400; easing.type: Easing.InOutSine }
             }
