@@ -49,10 +49,11 @@ def check_tolerance(golden):
             rows[y] = [(255, 255, 255)] * len(rows[y])
 
     def background(rows):
-        for r in rows:
+        # Another tint of the whole screen below the header (the screens have
+        # gradients and pictures, few plain white pixels).
+        for r in rows[int(len(rows) * 0.0875):]:
             for x in range(len(r)):
-                if r[x] == (255, 255, 255):
-                    r[x] = (236, 236, 236)
+                r[x] = tuple(max(0, c - 24) for c in r[x])
     cases = [("anti-aliasing noise", noise, True), ("header gone", no_header, False),
              ("background changed", background, False)]
     for what, change, expect in cases:
