@@ -59,6 +59,17 @@ GUI_LOG_FAULTS = [
 ]
 
 
+def make_video(path, frames=50):
+    """A short H.264 clip (25 frames a second) that Qt Multimedia plays, for the
+    standby video screen."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    subprocess.run(["gst-launch-1.0", "-q", "videotestsrc", "num-buffers=%d" % frames,
+                    "pattern=ball", "!", "video/x-raw,width=640,height=400,framerate=25/1", "!",
+                    "videoconvert", "!", "x264enc", "speed-preset=ultrafast", "!",
+                    "video/x-h264,profile=main", "!", "h264parse", "!", "mp4mux", "!",
+                    "filesink", "location=" + path], check=True, timeout=60)
+
+
 class TourError(AssertionError):
     """A tour step failed; the message says what was expected and what was seen."""
 

@@ -4,20 +4,14 @@ that cannot be played ends the video screen with one info line and no
 warning."""
 # ctest-timeout: 200
 import os
-import subprocess
 import time
 
-from driver import Panel, TourError
+from driver import Panel, TourError, make_video
 
 videos = os.path.join(os.environ["VANTO_ROOT"], "media", "sd_card", "videos")
 os.makedirs(videos, exist_ok=True)
 clip = os.path.join(videos, "ondavia_spa.mp4")  # the LED spa switch is on
-# A two-second clip, so the loop comes round several times.
-subprocess.run(["gst-launch-1.0", "-q", "videotestsrc", "num-buffers=50", "pattern=ball", "!",
-                "video/x-raw,width=640,height=400,framerate=25/1", "!", "videoconvert", "!",
-                "x264enc", "speed-preset=ultrafast", "!", "video/x-h264,profile=main", "!",
-                "h264parse", "!", "mp4mux", "!", "filesink", "location=" + clip],
-               check=True, timeout=60)
+make_video(clip)  # two seconds, so the loop comes round several times
 
 # No sound server on a test machine: the player's audio goes nowhere, so
 # the log shows only what the panel itself says.
@@ -51,10 +45,18 @@ with Panel(appliance=1, env={"QT_GSTREAMER_PLAYBIN_AUDIOSINK": "fakesink"}) as p
         f.write(b"this is not a video" * 64)
     shown = len(p.shown_screens())
 
-    def back_to_login(_):
+    # The failure may end the video screen before it ever reaches the display,
+    # so it need not be logged as shown: wait for its one info line and the
+    # login screen back in front.
+    def gave_up(_):
+        with open(p.gui_log, errors="replace") as f:
+            if not any("standby video: cannot play" in l for l in f):
+                return False
         s = p.shown_screens()[shown:]
-        return "VideoPlayerView.qml" in s and s[-1] == "LoginView.qml"
-    p.wait_for("true", back_to_login, timeout=45)
+        return bool(s) and s[-1] == "LoginView.qml"
+    p.wait_for("true", gave_up, timeout=45)
+    assert p.eval("appState.currentScreen") == "LoginView.qml"
+    p.expect_hidden(name="standbyVideo")
     with open(p.gui_log, errors="replace") as f:
         lines = [l for l in f if "standby video: " in l]
     assert len(lines) == 1 and "cannot play /media/sd_card/videos/ondavia_spa.mp4" in lines[0], lines

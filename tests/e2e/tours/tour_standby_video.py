@@ -5,7 +5,7 @@ in English, the login screen stays."""
 import os
 import time
 
-from driver import Panel, TourError
+from driver import Panel, TourError, make_video
 
 
 def reload_login(p):
@@ -23,7 +23,7 @@ def video_within(p, since, seconds):
     return False
 
 
-with Panel(appliance=1) as p:
+with Panel(appliance=1, env={"QT_GSTREAMER_PLAYBIN_AUDIOSINK": "fakesink"}) as p:
     video = p.eval("deviceController.standbyVideoFile()")
     path = os.path.join(os.environ["VANTO_ROOT"], video.lstrip("/"))
     assert not os.path.exists(path)
@@ -35,9 +35,9 @@ with Panel(appliance=1) as p:
     p.log("no video without the file")
 
     # The file present, German: the video after 30 s, not before.
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(b"\0" * 1024)
+    # A clip that plays, so the video screen surely reaches the display
+    # (a file that cannot be played may end it before its first frame).
+    make_video(path)
     t0, n = reload_login(p)
     if video_within(p, n, 29.0):
         raise TourError("the video screen started before 30 s")
