@@ -152,14 +152,6 @@ Rectangle {
         spacing: 12
 
         HeaderButton {
-            objectName: "headerDemoButton"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: header.showDemoButton && !header.setupStyle
-            text: header.demoText
-            iconSource: header.iconPath + "demo_white.svg"
-            onClicked: header.demoClicked()
-        }
-        HeaderButton {
             objectName: "headerLanguageButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: header.showLanguageButton && !header.setupStyle
@@ -175,6 +167,14 @@ Rectangle {
             text: header.setupText
             iconSource: header.iconPath + "settings_white.svg"
             onClicked: header.setupClicked()
+        }
+        HeaderButton {
+            objectName: "headerDemoButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: header.showDemoButton && !header.setupStyle
+            text: header.demoText
+            iconSource: header.iconPath + "demo_white.svg"
+            onClicked: header.demoClicked()
         }
         Image {
             objectName: "headerBluetoothIcon"
