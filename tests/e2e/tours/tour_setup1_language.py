@@ -1,7 +1,8 @@
 """Language, units and codes: the guests' languages go out as one mask in
 `min` of the language parameter (other fields as reported, nothing before
 OK, cancel restores the reported ticks), the default language as `def`;
-imperial units turn the body size of the card view into inches; both codes
+imperial units turn the body size of the card view into inches and the
+set-point water temperature into degrees Fahrenheit; both codes
 are shown and typed as four digits."""
 from driver import Panel, TourError
 
@@ -57,6 +58,9 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234", "--session-code", "7"]
     # Units: the card view shows 175 cm, and int(175.5 / 2.54) = 69 inch once imperial is reported.
     p.click("Kundenkarte erstellen", within="setupNavigation")
     p.expect_visible("175 cm", within="bodySizeSpin")
+    # The set-point water temperature is reported as 370 with divider 10.
+    p.click("Systemeinstellungen", within="setupNavigation")
+    p.expect_visible("37.0 °C", within="setpointTemperatureSpin")
     p.click("Sprache, Maßeinheiten", within="setupNavigation")
     p.click(name="unitSystemButton")
     p.wait_for_popup("unitSystemPopup")
@@ -70,6 +74,9 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234", "--session-code", "7"]
     p.expect_visible("Imperial (inch, °F)", within="unitSystemButton")
     p.click("Kundenkarte erstellen", within="setupNavigation")
     p.expect_visible("69 inch", within="bodySizeSpin")
+    # 37.0 °C shown in whole degrees Fahrenheit: int((37 + 0.5) * 9 / 5 + 32) = 99.
+    p.click("Systemeinstellungen", within="setupNavigation")
+    p.expect_visible("99 °F", within="setpointTemperatureSpin")
 
     # Codes: four digits shown, a typed "0042" is sent as 42 and shown again padded.
     p.click("Berechtigungen im Betrieb", within="setupNavigation")
