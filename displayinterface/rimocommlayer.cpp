@@ -27,7 +27,6 @@ Q_LOGGING_CATEGORY(lcCommLayer, "rimo.commlayer")
 
 namespace {
 
-constexpr qint64 AckWindowNs = qint64(rimolink::AckWindowMs) * 1000 * 1000;
 constexpr int MaxDatagram = 65535;
 
 // The line is the broker's reason to exist: when it becomes unusable the
@@ -237,10 +236,10 @@ void rimoCommLayer::_scanBuffer()
         const rimolink::ScanStep step = rimolink::scanStep(m_receiveBuffer);
         switch (step.kind) {
         case rimolink::ScanStep::Ack:
-            m_ack = true;
+            m_send.onAck();
             break;
         case rimolink::ScanStep::Nak:
-            m_nak = true;
+            m_send.onNak();
             break;
         case rimolink::ScanStep::Transmission:
             _takeBlock(_transmissionToBlock(step.start, step.end));
@@ -381,39 +380,37 @@ QByteArray rimoCommLayer::_blockToTransmission(const QByteArray& block)
 
 bool rimoCommLayer::_sendTransmission(const QByteArray& transmission)
 {
-    for (int attempt = 0; attempt < rimolink::SendAttempts && !m_stop; ++attempt) {
-        if (_attemptToSendTransmission(transmission))
-            return true;
-        if (m_writeFailed)
-            return false; // the line accepts nothing: further attempts would stall the queue
-    }
-    return false;
-}
-
-bool rimoCommLayer::_attemptToSendTransmission(const QByteArray& transmission)
-{
-    m_ack = false;
-    m_nak = false;
-    if (!_sendBytes(transmission))
-        return false;
-    QElapsedTimer window;
-    window.start();
+    // The rules live in the codec; this loop only carries them out. The ACK
+    // window is waited for on the line itself, so an answer is read the
+    // moment it arrives.
+    m_send.start();
     for (;;) {
-        if (m_ack)
+        const rimolink::SendState::Step step = m_send.poll(nowNs());
+        switch (step.action) {
+        case rimolink::SendState::Done:
             return true;
-        if (m_nak || m_stop)
+        case rimolink::SendState::GiveUp:
             return false;
-        const qint64 remaining = AckWindowNs - window.nsecsElapsed();
-        if (remaining < 0)
-            return false;
-        waitSerialNs(remaining);
-        _readSerial(0);
+        case rimolink::SendState::Write:
+            if (m_stop)
+                return false;
+            if (_sendBytes(transmission))
+                m_send.onWritten(nowNs());
+            else
+                m_send.onWriteFailed();
+            break;
+        case rimolink::SendState::Wait:
+            if (m_stop)
+                return false;
+            waitSerialNs(step.waitNs);
+            _readSerial(0);
+            break;
+        }
     }
 }
 
 bool rimoCommLayer::_sendBytes(const QByteArray& bytes)
 {
-    m_writeFailed = false;
     m_writeBuffer.append(bytes);
     int failures = 0;
     while (!m_writeBuffer.isEmpty() || m_serial->bytesToWrite() > 0) {
@@ -437,7 +434,6 @@ bool rimoCommLayer::_sendBytes(const QByteArray& bytes)
             m_serial->clear(QSerialPort::Output);
             m_serial->clearError();
             m_writeBuffer.clear();
-            m_writeFailed = true;
             return false;
         }
     }

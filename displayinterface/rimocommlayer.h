@@ -72,8 +72,9 @@ private:
     QVector<QByteArray> _rawBlocksToBlocks(const QVector<QByteArray>& rawBlocks);
     void _sendBlocks(const QVector<QByteArray>& blocks);
     QByteArray _blockToTransmission(const QByteArray& block);
+    // Writes and repeats a transmission as m_send tells, waiting on the line
+    // between; true when it was acknowledged.
     bool _sendTransmission(const QByteArray& transmission);
-    bool _attemptToSendTransmission(const QByteArray& transmission);
     bool _sendBytes(const QByteArray& bytes);
 
     // Waits until the serial port, the UDP socket or the stop request has
@@ -85,6 +86,7 @@ private:
     void receiveDatagrams();
     void shutDownIo();
     qint64 nowMs() const { return m_clock.elapsed(); }
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
 
     QSerialPort* m_serial = nullptr;
     QUdpSocket* m_udpSocket = nullptr;
@@ -92,9 +94,7 @@ private:
     QByteArray m_writeBuffer;
     uchar m_dbm = 0;
     QList<QByteArray> m_sendQueue;
-    bool m_ack = false;
-    bool m_nak = false;
-    bool m_writeFailed = false;
+    rimolink::SendState m_send;            // the transmission in flight
     rimolink::RawBlockStore m_blockBuffer; // raw blocks and their key ages
     QElapsedTimer m_clock;
 

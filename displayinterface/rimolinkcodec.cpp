@@ -291,6 +291,79 @@ QVector<QByteArray> telegramToTransmissions(const rimoTelegram& telegram, uchar 
     return out;
 }
 
+// ---------------------------------------------------------------- sending
+
+void SendState::start()
+{
+    m_attempts = 0;
+    nextAttempt();
+}
+
+SendState::Step SendState::nextAttempt()
+{
+    if (m_attempts >= SendAttempts) {
+        m_state = GivenUp;
+        return {GiveUp, 0};
+    }
+    ++m_attempts;
+    m_ack = false;
+    m_nak = false;
+    m_state = Writing;
+    return {Write, 0};
+}
+
+SendState::Step SendState::poll(qint64 nowNs)
+{
+    switch (m_state) {
+    case Idle:
+    case GivenUp:
+        return {GiveUp, 0};
+    case Acknowledged:
+        return {Done, 0};
+    case Writing:
+        return {Write, 0};
+    case Waiting:
+        break;
+    }
+    // An ACK read by now counts, even one that came in just after the window.
+    if (m_ack) {
+        m_state = Acknowledged;
+        return {Done, 0};
+    }
+    if (m_nak)
+        return nextAttempt();
+    const qint64 remaining = AckWindowNs - (nowNs - m_writtenNs);
+    if (remaining < 0)
+        return nextAttempt();
+    return {Wait, remaining};
+}
+
+void SendState::onWritten(qint64 nowNs)
+{
+    if (m_state != Writing)
+        return;
+    m_writtenNs = nowNs;
+    m_state = Waiting;
+}
+
+void SendState::onWriteFailed()
+{
+    if (m_state == Writing)
+        m_state = GivenUp;
+}
+
+void SendState::onAck()
+{
+    if (m_state == Writing || m_state == Waiting)
+        m_ack = true;
+}
+
+void SendState::onNak()
+{
+    if (m_state == Writing || m_state == Waiting)
+        m_nak = true;
+}
+
 // ---------------------------------------------------------------- datagrams
 
 QByteArray telegramDatagram(const rimoTelegram& telegram)

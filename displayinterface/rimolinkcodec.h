@@ -51,7 +51,8 @@ constexpr int MaxBlockSize = 50;     // MinBlockSize + MaxChunk
 constexpr int MaxTransmission = 104; // 2 * (MaxBlockSize + 2)
 constexpr qint64 MaxKeyAgeMs = 100;  // stored blocks older than this are dropped
 constexpr int AckWindowMs = 4;       // peer answers every block within this
-constexpr int SendAttempts = 5;      // per transmission, then it is given up
+constexpr qint64 AckWindowNs = qint64(AckWindowMs) * 1000 * 1000;
+constexpr int SendAttempts = 5; // per transmission, then it is given up
 
 constexpr uchar Escape = 0xFF;
 constexpr uchar StartCode = 0xC3;
@@ -154,6 +155,73 @@ QVector<QByteArray> rawBlocksToBlocks(const QVector<QByteArray>& raws);
 QByteArray blockToTransmission(const QByteArray& block, uchar marker = 0x00);
 // All of the above in one go: the transmissions that carry a telegram.
 QVector<QByteArray> telegramToTransmissions(const rimoTelegram& telegram, uchar marker = 0x00);
+
+// ---------------------------------------------------------------- sending
+
+// The rules for sending one transmission, free of I/O and of any clock: the
+// caller passes the time in (nanoseconds on any monotonic clock), writes and
+// waits when told and reports what the line answered.
+//
+//   rimolink::SendState send;
+//   send.start();
+//   for (;;) {
+//       const rimolink::SendState::Step step = send.poll(nowNs());
+//       switch (step.action) {
+//       case rimolink::SendState::Write:   // (again)
+//           write(transmission) ? send.onWritten(nowNs()) : send.onWriteFailed();
+//           break;
+//       case rimolink::SendState::Wait:    // read the line for up to step.waitNs,
+//           ...                            // calling onAck() / onNak() per answer
+//           break;
+//       case rimolink::SendState::Done:    // acknowledged
+//       case rimolink::SendState::GiveUp:
+//           return;
+//       }
+//   }
+//
+// An attempt is one write and the AckWindowNs that follow its end. An ACK
+// ends the transmission as sent, a NAK or a window without answer ends the
+// attempt as failed; after SendAttempts failed attempts the transmission is
+// given up. A write that fails gives it up at once: the line accepts nothing,
+// and further attempts would only stall the queue behind it. Answers count
+// from the start of the attempt on, so a late ACK of an attempt already
+// judged counts for the next one; answers while no transmission is being
+// sent are ignored.
+class SendState
+{
+public:
+    enum Action {
+        Write,  // write the transmission, then report onWritten() or onWriteFailed()
+        Wait,   // read the line for up to waitNs, reporting its answers
+        Done,   // acknowledged
+        GiveUp, // every attempt failed, or the write did
+    };
+    struct Step
+    {
+        Action action = GiveUp;
+        qint64 waitNs = 0; // Wait only: time left in the window
+    };
+
+    void start(); // a new transmission; nothing is written yet
+    Step poll(qint64 nowNs);
+    void onWritten(qint64 nowNs); // the attempt's bytes have left: its window opens
+    void onWriteFailed();
+    void onAck();
+    void onNak();
+
+    int attempts() const { return m_attempts; } // writes asked for so far
+
+private:
+    enum State { Idle, Writing, Waiting, Acknowledged, GivenUp };
+
+    Step nextAttempt();
+
+    State m_state = Idle;
+    int m_attempts = 0;
+    bool m_ack = false;
+    bool m_nak = false;
+    qint64 m_writtenNs = 0;
+};
 
 // ---------------------------------------------------------------- datagrams
 

@@ -1,15 +1,11 @@
 #include "ptyline.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,33 +28,17 @@ PtyLine::~PtyLine()
 
 bool PtyLine::open(const QString& linkPath, QString* error)
 {
-    char name[256] = {};
-    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
-        *error = QStringLiteral("openpty: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    m_slaveName = QString::fromLocal8Bit(name);
-    // Raw bytes both ways: no echo, no line editing, no CR/LF translation.
     // The simulator keeps the slave open itself, so the master never sees a
     // hang-up while no panel has the port open.
-    termios tio{};
-    if (::tcgetattr(m_slave, &tio) == 0) {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(m_slave, TCSANOW, &tio);
-    }
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
-    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
-
-    QDir().mkpath(QFileInfo(linkPath).absolutePath());
-    QFile::remove(linkPath);
-    if (!QFile::link(m_slaveName, linkPath)) {
-        *error = QStringLiteral("cannot link %1 to %2").arg(linkPath, m_slaveName);
+    if (!openRawPty(&m_pty, error))
+        return false;
+    if (!linkRawPty(m_pty, linkPath)) {
+        *error = QStringLiteral("cannot link %1 to %2").arg(linkPath, m_pty.slaveName);
         close();
         return false;
     }
     m_linkPath = linkPath;
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_pty.master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyLine::onReadable);
     return true;
 }
@@ -72,40 +52,35 @@ void PtyLine::close()
     }
     if (!m_linkPath.isEmpty()) {
         // Only our own link: another simulator may have replaced it.
-        if (QFileInfo(m_linkPath).symLinkTarget() == m_slaveName)
+        if (QFileInfo(m_linkPath).symLinkTarget() == m_pty.slaveName)
             QFile::remove(m_linkPath);
         m_linkPath.clear();
     }
-    if (m_master >= 0)
-        ::close(m_master);
-    if (m_slave >= 0)
-        ::close(m_slave);
-    m_master = -1;
-    m_slave = -1;
+    closeRawPty(&m_pty);
 }
 
 int PtyLine::unreadBytes() const
 {
     int n = 0;
-    if (m_slave < 0 || ::ioctl(m_slave, FIONREAD, &n) != 0)
+    if (m_pty.slave < 0 || ::ioctl(m_pty.slave, FIONREAD, &n) != 0)
         return 0;
     return n;
 }
 
 void PtyLine::write(const QByteArray& bytes)
 {
-    if (m_master < 0)
+    if (m_pty.master < 0)
         return;
     const int stale = unreadBytes();
     if (stale > StaleBacklog) {
-        ::tcflush(m_slave, TCIFLUSH);
+        ::tcflush(m_pty.slave, TCIFLUSH);
         emit backlogFlushed(stale);
     }
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     bool flushed = false;
     while (left > 0) {
-        const ssize_t n = ::write(m_master, p, size_t(left));
+        const ssize_t n = ::write(m_pty.master, p, size_t(left));
         if (n > 0) {
             p += n;
             left -= n;
@@ -117,7 +92,7 @@ void PtyLine::write(const QByteArray& bytes)
             // The pty buffer is full of bytes nobody reads.
             flushed = true;
             emit backlogFlushed(unreadBytes());
-            ::tcflush(m_slave, TCIFLUSH);
+            ::tcflush(m_pty.slave, TCIFLUSH);
             continue;
         }
         break; // line unusable; the bytes are lost like on a dead wire
@@ -129,7 +104,7 @@ void PtyLine::onReadable()
     QByteArray all;
     char buf[4096];
     for (;;) {
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        const ssize_t n = ::read(m_pty.master, buf, sizeof buf);
         if (n > 0) {
             all.append(buf, int(n));
             continue;

@@ -1,6 +1,8 @@
 #ifndef PTYLINE_H
 #define PTYLINE_H
 
+#include "rawpty.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -23,8 +25,8 @@ public:
     bool open(const QString& linkPath, QString* error);
     // Removes the link and closes the pty.
     void close();
-    bool isOpen() const { return m_master >= 0; }
-    QString slaveName() const { return m_slaveName; }
+    bool isOpen() const { return m_pty.master >= 0; }
+    QString slaveName() const { return m_pty.slaveName; }
 
     // Writes everything; bytes that nobody reads are flushed first, so a
     // panel that connects late never sees a stale backlog.
@@ -39,9 +41,7 @@ signals:
 private:
     void onReadable();
 
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_slaveName;
+    RawPty m_pty;
     QString m_linkPath;
     QSocketNotifier* m_notifier = nullptr;
 };

@@ -1,6 +1,6 @@
 // The link-layer thread and the comm control against a peer on a
 // pseudo-terminal, with the real loopback ports.
-#include "ptypeer.h"
+#include "ptylinepeer.h"
 #include "rimocommclient.h"
 #include "rimocommcontrol.h"
 #include "rimocommlayer.h"
@@ -73,7 +73,7 @@ private:
 
 // Waits for the peer while the test thread's event loop keeps running (the
 // comm control and its clients live there).
-bool waitPeer(const PtyPeer& peer, Kind kind, int n, int timeoutMs)
+bool waitPeer(const PtyLinePeer& peer, Kind kind, int n, int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
@@ -105,10 +105,10 @@ QVector<QByteArray> distinct(const QVector<QByteArray>& blocks)
     return out;
 }
 
-QVector<PtyPeer::Received> blocksOnly(const QVector<PtyPeer::Received>& all)
+QVector<PtyLinePeer::Received> blocksOnly(const QVector<PtyLinePeer::Received>& all)
 {
-    QVector<PtyPeer::Received> out;
-    for (const PtyPeer::Received& r : all) {
+    QVector<PtyLinePeer::Received> out;
+    for (const PtyLinePeer::Received& r : all) {
         if (r.kind == Kind::Block)
             out.append(r);
     }
@@ -148,7 +148,7 @@ private slots:
 private:
     void startControl(uchar dbm = 0x02);
 
-    std::unique_ptr<PtyPeer> m_peer;
+    std::unique_ptr<PtyLinePeer> m_peer;
     std::unique_ptr<rimoCommControl> m_control;
 };
 
@@ -163,7 +163,7 @@ void TestCommLayer::init()
         QMutexLocker lock(&g_logMutex);
         g_log.clear();
     }
-    m_peer = std::make_unique<PtyPeer>();
+    m_peer = std::make_unique<PtyLinePeer>();
     QVERIFY(m_peer->isOpen());
     QVERIFY(m_peer->linkDefault());
 }
@@ -211,15 +211,15 @@ void TestCommLayer::downwardAcknowledged()
 void TestCommLayer::noAckFiveAttemptsThenNext()
 {
     startControl();
-    m_peer->setAnswer(PtyPeer::Answer::Silent);
+    m_peer->setAnswer(PtyLinePeer::Answer::Silent);
     rimoTelegram first(1, 0x08, 0x94, 0x89, QByteArray::fromHex("0100"));
     rimoTelegram second(2, 0x08, 0x94, 0x89, QByteArray::fromHex("0200"));
-    const PtyPeer::Clock::time_point sent = PtyPeer::Clock::now();
+    const PtyLinePeer::Clock::time_point sent = PtyLinePeer::Clock::now();
     m_control->onTelegramToSend(first);
     m_control->onTelegramToSend(second);
     QVERIFY(waitPeer(*m_peer, Kind::Block, 10, 3000));
     QTest::qWait(60);
-    const QVector<PtyPeer::Received> got = blocksOnly(m_peer->received());
+    const QVector<PtyLinePeer::Received> got = blocksOnly(m_peer->received());
     QCOMPARE(got.size(), 10);
     const QByteArray firstBlock =
         rimolink::transmissionToBlock(rimolink::telegramToTransmissions(first)[0]);
@@ -240,7 +240,7 @@ void TestCommLayer::noAckFiveAttemptsThenNext()
 
     // An answering peer gets each transmission once again.
     m_peer->clearReceived();
-    m_peer->setAnswer(PtyPeer::Answer::Ack);
+    m_peer->setAnswer(PtyLinePeer::Answer::Ack);
     m_control->onTelegramToSend(first);
     QVERIFY(waitPeer(*m_peer, Kind::Block, 1, 2000));
     QTest::qWait(60);
@@ -253,7 +253,7 @@ void TestCommLayer::noAckFiveAttemptsThenNext()
 void TestCommLayer::nakCountsAsFailedAttempt()
 {
     startControl();
-    m_peer->setAnswer(PtyPeer::Answer::Nak);
+    m_peer->setAnswer(PtyLinePeer::Answer::Nak);
     rimoTelegram t(1, 0x08, 0x94, 0x89, QByteArray::fromHex("0100"));
     m_control->onTelegramToSend(t);
     QVERIFY(waitPeer(*m_peer, Kind::Block, 5, 2000));

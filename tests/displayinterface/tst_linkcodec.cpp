@@ -1,5 +1,5 @@
 // The link layer's byte work over plain buffers: framing, scanning, block
-// checks and reassembly, with the clock injected.
+// checks, reassembly and the send rules, with the clock injected.
 #include "rimo_crc.h"
 #include "rimolinkcodec.h"
 
@@ -53,6 +53,38 @@ QByteArray blockOf(const QByteArray& raw)
     return rawBlockToBlock(raw);
 }
 
+// Drives a SendState through a script of comma-separated steps, times in
+// microseconds: "start", "ack", "nak", "fail" (the write failed), "w@T" (the
+// write ended at T), and "T:ACTION" or "T:wait=LEFT", a poll at T that must
+// return that step. Returns the first step that went otherwise, or nothing.
+QString runSendScript(SendState& send, const QString& script)
+{
+    static const QStringList actions{"write", "wait", "done", "giveup"};
+    for (const QString& item : script.split(',')) {
+        const QString op = item.trimmed();
+        if (op == "start") {
+            send.start();
+        } else if (op == "ack") {
+            send.onAck();
+        } else if (op == "nak") {
+            send.onNak();
+        } else if (op == "fail") {
+            send.onWriteFailed();
+        } else if (op.startsWith("w@")) {
+            send.onWritten(op.mid(2).toLongLong() * 1000);
+        } else {
+            const QStringList poll = op.split(':');
+            const SendState::Step step = send.poll(poll.value(0).toLongLong() * 1000);
+            QString got = actions.value(int(step.action));
+            if (step.action == SendState::Wait)
+                got += '=' + QString::number(step.waitNs / 1000);
+            if (poll.size() != 2 || got != poll.at(1))
+                return op + " gave " + got;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLinkCodec : public QObject
@@ -79,6 +111,8 @@ private slots:
     void repeatedSingleBlockDeliveredTwice();
     void repeatedChunkKeepsNewestOnly();
     void roundTripThroughScannerAndStore();
+    void sendRules_data();
+    void sendRules();
 };
 
 void TestLinkCodec::blockSizes_data()
@@ -516,6 +550,59 @@ void TestLinkCodec::roundTripThroughScannerAndStore()
         QCOMPARE(got->getTelegram(), t.getTelegram());
     }
     QCOMPARE(store.blockCount(), 0);
+}
+
+void TestLinkCodec::sendRules_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("attempts");
+    // The window is 4000 us.
+    QTest::newRow("ack in the first window")
+        << "start, 0:write, w@100, 100:wait=4000, ack, 900:done, 9000:done" << 1;
+    // A slow write must not eat the window: it opens when the bytes have left.
+    QTest::newRow("window counts from the end of the write")
+        << "start, 0:write, w@3000, 6000:wait=1000, 7000:wait=0, 7001:write" << 2;
+    QTest::newRow("nak ends the attempt without waiting out the window")
+        << "start, 0:write, w@0, nak, 500:write, w@600, 600:wait=4000, ack, 700:done" << 2;
+    // The ACK came in after the window but was read before it was judged.
+    QTest::newRow("ack read before the window is judged")
+        << "start, 0:write, w@0, ack, 4500:done" << 1;
+    // Once the window is judged the transmission goes out again; the late
+    // ACK read then is taken for the new attempt, which needs no window.
+    QTest::newRow("late ack counts for the next attempt")
+        << "start, 0:write, w@0, 4001:write, w@4100, ack, 4150:done" << 2;
+    QTest::newRow("ack and nak in one read: the ack wins")
+        << "start, 0:write, w@0, nak, ack, 10:done" << 1;
+    QTest::newRow("failed write gives up at once")
+        << "start, 0:write, fail, 0:giveup, ack, 10:giveup" << 1;
+    QTest::newRow("failed write after a nak")
+        << "start, 0:write, w@0, nak, 10:write, fail, 20:giveup" << 2;
+    // An answer left over from the previous transmission (or read between
+    // two) must not acknowledge the next one.
+    QTest::newRow("stray answers between transmissions are ignored")
+        << "start, 0:write, w@0, ack, 10:done, ack, nak, start, 20:write, w@20, 30:wait=3990" << 1;
+
+    QStringList silent{"start"};
+    QStringList naks{"start"};
+    for (int k = 0; k < SendAttempts; ++k) {
+        const int t = k * 4001;
+        silent << QString("%1:write, w@%1, %2:wait=0").arg(t).arg(t + 4000);
+        naks << QString("%1:write, w@%1, nak").arg(t);
+    }
+    const QString end = QString("%1:giveup").arg(SendAttempts * 4001);
+    QTest::newRow("five silent windows, then given up")
+        << (silent + QStringList{end, "ack", "99999:giveup"}).join(", ") << SendAttempts;
+    QTest::newRow("five naks, then given up") << (naks << end).join(", ") << SendAttempts;
+}
+
+void TestLinkCodec::sendRules()
+{
+    QFETCH(QString, script);
+    QFETCH(int, attempts);
+    SendState send;
+    const QString fault = runSendScript(send, script);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(send.attempts(), attempts);
 }
 
 QTEST_APPLESS_MAIN(TestLinkCodec)

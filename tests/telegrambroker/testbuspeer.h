@@ -1,6 +1,7 @@
 #ifndef TESTBUSPEER_H
 #define TESTBUSPEER_H
 
+#include "ptylinepeer.h"
 #include "rimolinkcodec.h"
 #include "rimotelegram.h"
 
@@ -8,23 +9,17 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
-#include <QObject>
-#include <QThread>
 
 #include <functional>
-
-class QSocketNotifier;
-class QTimer;
+#include <memory>
 
 // The controller boards' end of the serial line for black-box tests of the
-// broker: a pseudo-terminal linked at $VANTO_ROOT/dev/ttymxc1, served in a
-// thread of its own so that acknowledgements are never late while the test
-// thread waits. It announces itself with the given DBM, acknowledges and
-// reassembles every block, records the telegrams and answers them through
-// the responder (by default: configuration paragraphs from a table).
-class TestBusPeer : public QObject
+// broker, on the shared line peer (whose thread answers every block at once).
+// It announces itself with the given DBM, acknowledges and reassembles every
+// block, records the telegrams and answers them through the responder (by
+// default: configuration paragraphs from a table).
+class TestBusPeer
 {
-    Q_OBJECT
 public:
     using Responder = std::function<QList<rimoTelegram>(const rimoTelegram& request)>;
 
@@ -40,7 +35,7 @@ public:
     };
 
     explicit TestBusPeer(uchar dbm);
-    ~TestBusPeer() override;
+    ~TestBusPeer();
 
     // Answers parameter requests (0x89) to 0x08 for the paragraphs in the
     // table with a report (0x09) carrying the value byte; others get none.
@@ -60,26 +55,13 @@ public:
     int countReceived(const std::function<bool(const rimoTelegram&)>& match) const;
     qint64 nowMs() const { return m_clock.elapsed(); }
 
-private slots:
-    void start();
-    void onReadable();
-    void onHello();
-    void onHold();
-    void doSend(const QByteArray& telegramBytes, uchar tid);
-
 private:
-    void write(const QByteArray& bytes);
+    // On the peer's thread.
+    void onEvent(PtyLinePeer& line, const PtyLinePeer::Received& event);
+    void onTick(PtyLinePeer& line);
 
-    uchar m_dbm;
-    int m_master = -1;
-    int m_slave = -1;
-    QThread m_thread;
-    QSocketNotifier* m_notifier = nullptr;
-    QTimer* m_helloTimer = nullptr;
-    QTimer* m_holdTimer = nullptr;
-    bool m_heardBroker = false;
-    rimolink::Scanner m_scanner;
-    rimolink::RawBlockStore m_store;
+    const uchar m_dbm;
+    rimolink::RawBlockStore m_store; // peer thread only
     QElapsedTimer m_clock;
 
     mutable QMutex m_mutex;
@@ -87,6 +69,8 @@ private:
     Responder m_responder;
     QMap<quint16, uchar> m_paragraphs;
     bool m_hold = false;
+
+    std::unique_ptr<PtyLinePeer> m_line;
 };
 
 #endif // TESTBUSPEER_H
