@@ -11,7 +11,9 @@ OpenGL through Mesa, and software):
   memory                   vanto's PSS after every screen was shown, and its
                            growth over 200 further screen changes
 
-  bench/gui/shell.py [BUILD] [--backend opengl|software]...   (both by default)
+  bench/gui/shell.py [BUILD] [--backend opengl|software]... [--rounds N]
+  (both back ends by default; --rounds N: PSS after each of N rounds of 200
+  screen changes, to tell a leak from a cache that fills up)
 Runs the panel through the click-tour driver (tests/e2e/tour); binds the fixed
 ports: run it under the ports lock. Not a test.
 """
@@ -81,6 +83,9 @@ def switch(p, state, screen):
     return (shown[-1] - sent) * 1000.0 if sent and shown else None
 
 
+ROUNDS = 1
+
+
 def figures(backend):
     from driver import Panel
     out = {}
@@ -120,11 +125,16 @@ def figures(backend):
         time.sleep(1.0)
         out["pss_all"] = pss_mb(p.gui.pid)
         cycle = [s for s in SCREENS if s[0] != 8] + [READY]
-        for k in range(200):
-            p.show_state(cycle[k % len(cycle)][0])
-        p.show_state(3)
-        time.sleep(1.0)
-        out["pss_after"] = pss_mb(p.gui.pid)
+        # PSS after each further 200 changes: a leak keeps growing, a cache
+        # that fills up levels off.
+        out["pss_rounds"] = []
+        for _ in range(ROUNDS):
+            for k in range(200):
+                p.show_state(cycle[k % len(cycle)][0])
+            p.show_state(3)
+            time.sleep(1.0)
+            out["pss_rounds"].append(pss_mb(p.gui.pid))
+        out["pss_after"] = out["pss_rounds"][0]
         open(p.gui_log, "w").close()  # a benchmark, not a tour: no log verdict
     return out
 
@@ -137,6 +147,9 @@ def main(argv):
         a = args.pop(0)
         if a == "--backend":
             backends.append(args.pop(0))
+        elif a == "--rounds":
+            global ROUNDS
+            ROUNDS = max(1, int(args.pop(0)))
         else:
             build = os.path.abspath(a)
     if build:
@@ -160,6 +173,9 @@ def main(argv):
         print("press to key-click telegram (ms, median / max of 20): %.1f / %.1f" % f["click"])
         print("vanto PSS after every screen: %.1f MB; after 200 more screen changes: %.1f MB "
               "(growth %.1f MB)" % (f["pss_all"], f["pss_after"], f["pss_after"] - f["pss_all"]))
+        if len(f["pss_rounds"]) > 1:
+            print("vanto PSS after each 200 changes: %s MB" % ", ".join(
+                "%.1f" % m for m in f["pss_rounds"]))
     return 0
 
 
