@@ -1,9 +1,14 @@
 """Pause and continue in a running session: the pause rests the nozzles
 (body area AREA_BREAK_SESSION) and continuing brings back what ran: the body
 area, the background program, or the hold position (POINT). Without pause
-mode there is no pause button. Finishing early sets STOP_SESSION."""
+mode there is no pause button, and during the second reference run it is
+disabled. Finishing early sets STOP_SESSION."""
 # ctest-timeout: 120
 from driver import Panel
+
+
+def center(item):
+    return item["x"] + item["w"] / 2, item["y"] + item["h"] / 2
 
 with Panel(appliance=1) as p:
     p.sim("param 10042 value=1")                  # pause mode on
@@ -32,6 +37,18 @@ with Panel(appliance=1) as p:
         if what != "background program":
             p.expect_not_sent(cmd=0xA9, param=10048, within=0.3)
         p.expect_visible("Massage läuft ...")
+
+    # During the second reference run the pause button is shown but
+    # disabled: a press makes no write.
+    p.sim("state 20")
+    p.wait_for("deviceController.referenceRun2", True)
+    p.wait_for("enabled", False, scope="sessionPauseButton")
+    p.mark()
+    p.press_at(*center(p.find(name="sessionPauseButton")))
+    p.expect_not_sent(cmd=0xA9, param=10004, within=0.5)
+    p.sim("state 10")
+    p.wait_for("deviceController.referenceRun2", False)
+    p.wait_for("enabled", True, scope="sessionPauseButton")
 
     # Pause mode off: no pause button, the finish button takes the row.
     p.sim("param 10042 value=0")

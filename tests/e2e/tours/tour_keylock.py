@@ -1,6 +1,7 @@
 """Clinic device: the key-lock button's correct code opens the key-lock
-pop-up, not the set-up menus; its toggle writes the key-lock switch, and the
-DEMO button is hidden while the lock is on."""
+pop-up, not the set-up menus; its toggle writes the key-lock switch, the
+intensity limits step while the lock is on, and the DEMO button is hidden
+while the lock is on."""
 from driver import Panel
 
 KEY_LOCK = 1 << 13
@@ -30,6 +31,14 @@ with Panel(appliance=2, switches=SWITCHES) as p:
     assert written["param"]["value"] & KEY_LOCK, "key-lock bit not set in %s" % written
     assert written["param"]["value"] & DEMO, "the other switches must stay: %s" % written
     p.wait_for("deviceController.switchKeyLock", True)
+
+    # With the lock on, the intensity limits step with UP and DOWN actions.
+    for slider, param, button, action in (("keyLockMaxIntensity", 10057, "sliderDown", "DOWN"),
+                                          ("keyLockStartIntensity", 10043, "sliderUp", "UP")):
+        p.wait_for("enabled", True, scope=slider)
+        p.mark()
+        p.click(name=button, within=slider)
+        p.expect_sent(cmd=0xA9, param=param, action=action, count=1)
     p.click("OK", within="keyLockPopup")
     p.wait_for_popup("keyLockPopup", False)
     p.expect_hidden("DEMO")

@@ -1,6 +1,7 @@
 """Session settings, audio: the source chosen in its pop-up, a folder chosen
 from the list (row n is folder n + 1, the folder playing is marked), the
-volume slider sending percent once per settled value; the Bluetooth switch."""
+volume slider sending percent once per settled value; the track playing and
+the transport buttons; the Bluetooth switch."""
 from driver import Panel
 
 AUDIO = 0xF2
@@ -27,16 +28,15 @@ with Panel(appliance=1) as p:
     p.wait_for_popup("audioSourcePopup", False)
 
     # Folders: the one playing is marked; the third row is folder 3.
+    p.sim("audio folder 1")
     p.click(name="audioFolderRow")
     p.wait_for_popup("audioFolderPopup")
     p.wait_for("count >= 3", True, scope="audioFolderList")
     playing = p.eval("mediaController.audioDir")
     names = p.eval("[0,1,2].map(function(i){ return audioListModel.data(audioListModel.index(i,0), 257) })")
-    row = names.index(playing) if playing in names else -1
-    if row >= 0:
-        assert p.find(name="audioFolder%d" % (row + 1), within="audioFolderPopup")["checked"], \
-            "the folder playing (%s) is not marked" % playing
-    target = 2 if row != 2 else 1
+    assert playing == names[0], "folder 1 is playing, the board says %r of %s" % (playing, names)
+    p.wait_for("checked", True, scope="audioFolder1")
+    target = 2
     p.mark()
     p.click(name="audioFolder%d" % (target + 1), within="audioFolderPopup")
     e = p.expect_sent(cmd=0xB1, rcv=AUDIO)
@@ -57,6 +57,25 @@ with Panel(appliance=1) as p:
     assert e["data"].lower() == "640000", "volume bytes: %s" % e
     p.wait_for("mediaController.audioVolume", 20)
     p.expect_visible("100 %")
+
+    # Now playing: the track text as interpreter and title; the transport
+    # buttons take the player's attention (0xB5), then send their code.
+    p.sim("audio play")
+    p.sim("audio track Quartet}Evening Waves")
+    p.expect_visible("Evening Waves", within="audioTitle")
+    p.expect_visible("Quartet", within="audioInterpreter")
+    for button, code in (("audioNext", "82"), ("audioPrevious", "83"), ("audioPlayPause", "86")):
+        p.mark()
+        p.click(name=button)
+        p.expect_sent(cmd=0xB5, rcv=AUDIO)
+        e = p.expect_sent(cmd=0xB0, rcv=AUDIO)
+        assert e["data"].lower() == code, "%s sent %s" % (button, e)
+    p.sim("audio pause")
+    p.wait_for("mediaController.audioPaused", True)
+    p.mark()
+    p.click(name="audioPlayPause")
+    e = p.expect_sent(cmd=0xB0, rcv=AUDIO)
+    assert e["data"].lower() == "85", "play sent %s" % e
 
     # Bluetooth, below in the list: scrolled to by a swipe up, then switched
     # off and on again as the module reports it.

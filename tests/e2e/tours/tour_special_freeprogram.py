@@ -1,4 +1,5 @@
-"""Free program screen (no device state shows it; a service path loads it):
+"""Free program screen (no device state shows it and no screen opens it, so
+the tour loads it into the screen loader):
 pressure and speed as UP/DOWN actions, mirrored or synchronised nozzles as
 the massage program, leaving with READY_IDLE."""
 from driver import Panel
