@@ -51,6 +51,9 @@ Row {
             anchors.fill: parent
             enabled: spin.valid
             onClicked: spin.valueClicked()
+            // The value opens the numpad where a screen offers one.
+            Accessible.role: Accessible.Button
+            Accessible.name: valueText.text
         }
     }
     CustomKeypadButton {

@@ -9,6 +9,8 @@ import QtQuick 2.15
 // it stays where the finger left it (`held`, `heldX`, `heldDistance`).
 Rectangle {
     id: marker
+    Accessible.role: Accessible.Slider
+    Accessible.name: sign < 0 ? "upper nozzle" : "lower nozzle"
 
     property Item area: null
     // -1: the upper half, 1: the lower half.
