@@ -59,10 +59,10 @@ Rectangle {
                 x: 32
                 width: parent.width - 64
                 Repeater {
-                    model: [qsTr("Platine (Adresse)"), qsTr("Busstatus"), qsTr("Software-ID"), qsTr("Version")]
+                    model: [QT_TR_NOOP("Platine (Adresse)"), QT_TR_NOOP("Busstatus"), QT_TR_NOOP("Software-ID"), QT_TR_NOOP("Version")]
                     SetupText {
                         width: titles.width * view.columnWidths[index]
-                        text: languageController.emptyString + modelData
+                        text: languageController.emptyString + qsTr(modelData)
                         font.bold: true
                     }
                 }
@@ -89,7 +89,7 @@ Rectangle {
                     Row {
                         anchors.fill: parent
                         Repeater {
-                            model: [deviceController.getDeviceName(iicAddress) + " (" + view.hex(iicAddress) + ")",
+                            model: [languageController.emptyString + deviceController.getDeviceName(iicAddress) + " (" + view.hex(iicAddress) + ")",
                                     String(iicStatus), String(softwareID),
                                     softwareHighVersion + "." + softwareLowVersion]
                             SetupText {

@@ -37,10 +37,10 @@ Rectangle {
         x: 32
         width: parent.width - 64
         Repeater {
-            model: [qsTr("Nr."), qsTr("Fehler"), qsTr("Datum"), qsTr("Gerätestatus"), qsTr("Status")]
+            model: [QT_TR_NOOP("Nr."), QT_TR_NOOP("Fehler"), QT_TR_NOOP("Datum"), QT_TR_NOOP("Gerätestatus"), QT_TR_NOOP("Status")]
             SetupText {
                 width: titles.width * view.columnWidths[index]
-                text: languageController.emptyString + modelData
+                text: languageController.emptyString + qsTr(modelData)
                 font.bold: true
             }
         }

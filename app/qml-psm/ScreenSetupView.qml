@@ -21,7 +21,7 @@ Rectangle {
     function themeName(value) {
         for (var i = 0; i < themes.length; ++i)
             if (themes[i].value === value)
-                return languageController.emptyString + themes[i].text
+                return languageController.emptyString + qsTr(themes[i].text)
         return "–"
     }
     function goBack() {

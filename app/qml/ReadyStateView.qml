@@ -369,7 +369,7 @@ Item {
             readonly property bool sizeKnown: [-1, 65535, 2147483647].indexOf(Number(size.value)) < 0
             bodySizeTitle: languageController.emptyString + qsTr("Körpergröße")
             bodySizeText: sizeKnown ? deviceController.convertUnitOfLengthFromController(Number(size.value)) + " "
-                                      + deviceController.getUnitOfLength() : "–"
+                                      + languageController.emptyString + deviceController.getUnitOfLength() : "–"
             shoulderWidthTitle: languageController.emptyString + qsTr("Schulterbreite")
             widthValues: [EnumProviderClass.SMALL, EnumProviderClass.MEDIUM, EnumProviderClass.LARGE]
             shoulderWidth: Number(massageController.shoulderWidth.value)

@@ -1145,7 +1145,7 @@
 2. Vælg et massageprogram eller en hurtigstart-knap.
 3. Indstil massagetiden, og start massagen.
 4. Intensitet, kropsområde, lys og musik kan du ændre under massagen.
-5. Med &quot;Afslut&quot; kan du altid afslutte massagen før tid.</translation>
+5. Med »Afslut« kan du altid afslutte massagen før tid.</translation>
     </message>
 </context>
 <context>

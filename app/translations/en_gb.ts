@@ -1145,7 +1145,7 @@
 2. Choose a massage programme or a quick start button.
 3. Set the massage time and start the massage.
 4. You can change intensity, body area, light and music during the massage.
-5. Tap &quot;End&quot; to end the massage early at any time.</translation>
+5. Tap “End” to end the massage early at any time.</translation>
     </message>
 </context>
 <context>
@@ -1324,15 +1324,15 @@
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation>Full body lymphatic massage</translation>
+        <translation>Full body lymph drainage</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation>Leg lymphatic massage</translation>
+        <translation>Leg lymph drainage</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation>Thigh lymphatic massage</translation>
+        <translation>Thigh lymph drainage</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -2216,15 +2216,15 @@
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation>Login time-out guest</translation>
+        <translation>Guest login time-out</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation>Login time-out settings</translation>
+        <translation>Settings login time-out</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>
-        <translation>Set water temperature</translation>
+        <translation>Target water temperature</translation>
     </message>
     <message>
         <source>Druckbegrenzung ab Temperatur</source>

@@ -1145,7 +1145,7 @@
 2. Elija un programa de masaje o un botón de inicio rápido.
 3. Ajuste la duración del masaje e inicie el masaje.
 4. Durante el masaje puede cambiar la intensidad, la zona del cuerpo, la luz y la música.
-5. Con &quot;Finalizar&quot; puede terminar el masaje antes de tiempo en cualquier momento.</translation>
+5. Con «Finalizar» puede terminar el masaje antes de tiempo en cualquier momento.</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation>Masaje puntual completo</translation>
+        <translation>Masaje puntual de cuerpo entero</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation>Drenaje linfático completo</translation>
+        <translation>Drenaje linfático de cuerpo entero</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>Links außen</source>
-        <translation>Lateral izquierdo</translation>
+        <translation>Extremo izquierdo</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation>Lateral derecho</translation>
+        <translation>Extremo derecho</translation>
     </message>
     <message>
         <source>Fortsetzen</source>
@@ -2216,11 +2216,11 @@
     </message>
     <message>
         <source>Anmelde-Timeout Gast</source>
-        <translation>Tiempo de espera del cliente</translation>
+        <translation>Tiempo límite de sesión (cliente)</translation>
     </message>
     <message>
         <source>Anmelde-Timeout Einstellungen</source>
-        <translation>Tiempo de espera de ajustes</translation>
+        <translation>Tiempo límite de sesión (ajustes)</translation>
     </message>
     <message>
         <source>Soll-Wassertemperatur</source>

@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation>Massage ponctuel corps</translation>
+        <translation>Ponctuel corps entier</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation>Massage ponctuel lombaires</translation>
+        <translation>Massage ponctuel lombes</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
@@ -1324,15 +1324,15 @@
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation>Drainage lymphatique corps</translation>
+        <translation>Lymphodrainage corps entier</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation>Drainage lymphatique jambes</translation>
+        <translation>Lymphodrainage jambes</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation>Drainage lymphatique cuisses</translation>
+        <translation>Lymphodrainage cuisses</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Platine (Adresse)</source>
-        <translation>Panel (cím)</translation>
+        <translation>Áramköri kártya (cím)</translation>
     </message>
     <message>
         <source>Busstatus</source>
@@ -1145,7 +1145,7 @@
 2. Válasszon masszázsprogramot vagy gyorsindító gombot.
 3. Állítsa be a masszázsidőt, és indítsa el a masszázst.
 4. Az intenzitást, a testtájékot, a fényt és a zenét masszázs közben is módosíthatja.
-5. A &quot;Befejezés&quot; gombbal a masszázst bármikor idő előtt befejezheti.</translation>
+5. A „Befejezés” gombbal a masszázst bármikor idő előtt befejezheti.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Manuelle Sitzung</source>
-        <translation>Kézi alkalom</translation>
+        <translation>Kézi üzemmód</translation>
     </message>
     <message>
         <source>Düsen von Hand in Position fahren.</source>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>Links außen</source>
-        <translation>Bal oldalt kívül</translation>
+        <translation>Bal külső</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation>Jobb oldalt kívül</translation>
+        <translation>Jobb külső</translation>
     </message>
     <message>
         <source>Fortsetzen</source>

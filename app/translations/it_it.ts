@@ -1145,7 +1145,7 @@
 2. Scelga un programma di massaggio o un pulsante di avvio rapido.
 3. Imposti la durata del massaggio e avvii il massaggio.
 4. Durante il massaggio può modificare intensità, zona del corpo, luce e musica.
-5. Con &quot;Termina&quot; può terminare il massaggio in qualsiasi momento.</translation>
+5. Con «Termina» può terminare il massaggio in qualsiasi momento.</translation>
     </message>
 </context>
 <context>
@@ -1300,27 +1300,27 @@
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation>Massaggio puntiforme corpo</translation>
+        <translation>Puntiforme corpo intero</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
-        <translation>Massaggio puntiforme schiena</translation>
+        <translation>Puntiforme schiena</translation>
     </message>
     <message>
         <source>Schulter Punktmassage</source>
-        <translation>Massaggio puntiforme spalle</translation>
+        <translation>Puntiforme spalle</translation>
     </message>
     <message>
         <source>Lenden Punktmassage</source>
-        <translation>Massaggio puntiforme lombare</translation>
+        <translation>Puntiforme lombare</translation>
     </message>
     <message>
         <source>Bein Punktmassage</source>
-        <translation>Massaggio puntiforme gambe</translation>
+        <translation>Puntiforme gambe</translation>
     </message>
     <message>
         <source>Oberschenkel Punktmassage</source>
-        <translation>Massaggio puntiforme cosce</translation>
+        <translation>Puntiforme cosce</translation>
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>

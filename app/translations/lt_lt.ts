@@ -1145,7 +1145,7 @@
 2. Pasirinkite masažo programą arba greitojo paleidimo mygtuką.
 3. Nustatykite masažo trukmę ir pradėkite masažą.
 4. Masažo metu galite keisti intensyvumą, kūno sritį, šviesą ir muziką.
-5. Mygtuku &quot;Baigti&quot; masažą galite bet kada baigti anksčiau.</translation>
+5. Mygtuku „Baigti“ masažą galite bet kada baigti anksčiau.</translation>
     </message>
 </context>
 <context>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>Links außen</source>
-        <translation>Kairėje išorėje</translation>
+        <translation>Kairysis kraštas</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation>Dešinėje išorėje</translation>
+        <translation>Dešinysis kraštas</translation>
     </message>
     <message>
         <source>Fortsetzen</source>

@@ -1145,7 +1145,7 @@
 2. Izvēlieties masāžas programmu vai ātrās palaišanas pogu.
 3. Iestatiet masāžas ilgumu un sāciet masāžu.
 4. Masāžas laikā varat mainīt intensitāti, ķermeņa zonu, gaismu un mūziku.
-5. Ar pogu &quot;Beigt&quot; masāžu var jebkurā brīdī beigt priekšlaicīgi.</translation>
+5. Ar pogu „Beigt“ masāžu var jebkurā brīdī beigt priekšlaicīgi.</translation>
     </message>
 </context>
 <context>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>Links außen</source>
-        <translation>Kreisā ārpuse</translation>
+        <translation>Kreisā mala</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation>Labā ārpuse</translation>
+        <translation>Labā mala</translation>
     </message>
     <message>
         <source>Fortsetzen</source>

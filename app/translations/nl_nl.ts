@@ -1145,7 +1145,7 @@
 2. Kies een massageprogramma of een snelstartknop.
 3. Stel de massagetijd in en start de massage.
 4. Intensiteit, lichaamszone, licht en muziek kunt u tijdens de massage wijzigen.
-5. Met &quot;Beëindigen&quot; kunt u de massage op elk moment voortijdig beëindigen.</translation>
+5. Met “Beëindigen” kunt u de massage op elk moment voortijdig beëindigen.</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Ganzkörper-Massage</source>
-        <translation>Lichaamsmassage</translation>
+        <translation>Massage hele lichaam</translation>
     </message>
     <message>
         <source>Rücken-Massage</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Ganzkörper Massageprogramm</source>
-        <translation>Massageprogramma lichaam</translation>
+        <translation>Massageprogramma hele lichaam</translation>
     </message>
     <message>
         <source>Pure Entspannung</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Ganzkörper Punktmassage</source>
-        <translation>Puntmassage lichaam</translation>
+        <translation>Puntmassage hele lichaam</translation>
     </message>
     <message>
         <source>Rücken Punktmassage</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation>Lymfemassage lichaam</translation>
+        <translation>Lymfemassage hele lichaam</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>Ganzkörpermassage starten?</source>
-        <translation>Lichaamsmassage starten?</translation>
+        <translation>Massage hele lichaam starten?</translation>
     </message>
     <message>
         <source>Rückenmassage starten?</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>Ganzkörper Massageprogramm starten?</source>
-        <translation>Massageprogramma lichaam starten?</translation>
+        <translation>Massageprogramma hele lichaam starten?</translation>
     </message>
     <message>
         <source>Pure Entspannung starten?</source>

@@ -483,11 +483,11 @@
     </message>
     <message>
         <source>Düsen gespiegelt</source>
-        <translation>Dysze lustrzanie</translation>
+        <translation>Dysze lustrzane</translation>
     </message>
     <message>
         <source>Düsen synchron</source>
-        <translation>Dysze synchronicznie</translation>
+        <translation>Dysze zsynchronizowane</translation>
     </message>
     <message>
         <source>Verlassen</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>Session(s)</source>
-        <translation>sesje</translation>
+        <translation>sesja/-e/-i</translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Session(s)</source>
-        <translation>sesje</translation>
+        <translation>sesja/-e/-i</translation>
     </message>
     <message>
         <source>Guthaben aufladen</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Session(s)</source>
-        <translation>sesje</translation>
+        <translation>sesja/-e/-i</translation>
     </message>
     <message>
         <source>Minute(n)</source>
@@ -1145,7 +1145,7 @@
 2. Proszę wybrać program masażu lub przycisk szybkiego startu.
 3. Proszę ustawić czas masażu i rozpocząć masaż.
 4. Intensywność, obszar ciała, światło i muzykę można zmieniać w trakcie masażu.
-5. Przyciskiem &quot;Zakończ&quot; można w każdej chwili zakończyć masaż wcześniej.</translation>
+5. Przyciskiem „Zakończ” można w każdej chwili zakończyć masaż wcześniej.</translation>
     </message>
 </context>
 <context>
@@ -1324,15 +1324,15 @@
     </message>
     <message>
         <source>Ganzkörper Lymphmassage</source>
-        <translation>Drenaż limfatyczny ciała</translation>
+        <translation>Limfodrenaż całego ciała</translation>
     </message>
     <message>
         <source>Bein Lymphmassage</source>
-        <translation>Drenaż limfatyczny nóg</translation>
+        <translation>Limfodrenaż nóg</translation>
     </message>
     <message>
         <source>Oberschenkel Lymphmassage</source>
-        <translation>Drenaż limfatyczny ud</translation>
+        <translation>Limfodrenaż ud</translation>
     </message>
     <message>
         <source>Eigenes Programm</source>
@@ -1612,7 +1612,7 @@
     </message>
     <message>
         <source>Session(s)</source>
-        <translation>sesje</translation>
+        <translation>sesja/-e/-i</translation>
     </message>
     <message>
         <source>Schmal (S)</source>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>Links außen</source>
-        <translation>Z lewej na zewnątrz</translation>
+        <translation>Lewa zewnętrzna</translation>
     </message>
     <message>
         <source>Rechts außen</source>
-        <translation>Z prawej na zewnątrz</translation>
+        <translation>Prawa zewnętrzna</translation>
     </message>
     <message>
         <source>Fortsetzen</source>

@@ -35,7 +35,7 @@ Flickable {
             title: languageController.emptyString + qsTr("Körpergröße")
             valueText: ParamLogic.isValid(massageController.bodySize)
                        ? deviceController.convertUnitOfLengthFromController(Number(massageController.bodySize.value))
-                         + " " + deviceController.getUnitOfLength() : "–"
+                         + " " + languageController.emptyString + deviceController.getUnitOfLength() : "–"
             onClicked: section.bodySizeClicked()
         }
         ShoulderWidthItem {

@@ -87,16 +87,16 @@ CustomPopup {
                 spacing: 12
                 Repeater {
                     model: [
-                        { "key": "red", "text": qsTr("Rot") },
-                        { "key": "green", "text": qsTr("Grün") },
-                        { "key": "blue", "text": qsTr("Blau") }]
+                        { "key": "red", "text": QT_TR_NOOP("Rot") },
+                        { "key": "green", "text": QT_TR_NOOP("Grün") },
+                        { "key": "blue", "text": QT_TR_NOOP("Blau") }]
                     Row {
                         spacing: 12
                         // Room for the longest colour name of the shipped languages.
                         SetupText {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 100
-                            text: languageController.emptyString + modelData.text
+                            text: languageController.emptyString + qsTr(modelData.text)
                         }
                         IndividualCustomSlider {
                             id: channel
