@@ -5,12 +5,15 @@ import "../qml/helper"
 import "../qml/pop-ups"
 import "../qml/helper/ParamLogic.js" as ParamLogic
 
-// What a massage starts with: the default body area, the default nozzle speed
-// and the default shoulder width (the `def` fields of their parameters).
+// What a massage starts with: the default body area, the default massage
+// technique, the default nozzle speed and the default shoulder width (the
+// `def` fields of their parameters).
 Item {
     id: view
     objectName: "MassageSetupView.qml"
 
+    readonly property int techniqueDef: ParamLogic.isMarker(massageController.massageProgram.def) ? -1
+                                        : Number(massageController.massageProgram.def)
     readonly property var speed: massageController.nozzleSpeed
     readonly property var shoulder: massageController.shoulderWidth
     readonly property int areaDef: ParamLogic.isMarker(massageController.bodyArea.def) ? -1
@@ -86,6 +89,23 @@ Item {
             }
             SetupFormRow {
                 width: form.width
+                text: languageController.emptyString + qsTr("Massagetechnik bei Massagestart")
+                iconSource: "qrc:/media/" + StyleController.iconSet + "icons/massage.svg"
+                hint: languageController.emptyString + qsTr("Voreinstellung für jede neue Massage")
+                CustomButton {
+                    objectName: "massageTechniqueDefButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 300
+                    height: 68
+                    readonly property string name: view.techniqueDef > 0
+                                                   ? massageController.convertMassageTechnique(view.techniqueDef) : ""
+                    text: name !== "" ? languageController.emptyString + name : "–"
+                    onClicked: massageTechniqueDefPopup.open()
+                }
+            }
+            SetupFormRow {
+                width: form.width
                 text: languageController.emptyString + qsTr("Düsengeschwindigkeit bei Massagestart")
                 iconSource: "qrc:/media/" + StyleController.iconSet + "icons/nozzle.svg"
                 hint: languageController.emptyString + qsTr("Voreinstellung für jede neue Massage")
@@ -142,5 +162,6 @@ Item {
     }
 
     BodyAreaDefPopup { id: bodyAreaDefPopup }
+    MassageTechniqueDefPopup { id: massageTechniqueDefPopup }
     NumpadPopup { id: numpad }
 }

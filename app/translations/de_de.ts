@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Disse værdier gælder ved starten af hver massage. Gæsten kan ændre dem under massagen.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Massageteknik ved massagestart</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>These values apply at the start of every massage. The guest can change them during the massage.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Massage technique at massage start</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Estos valores se aplican al inicio de cada masaje. El cliente puede cambiarlos durante el masaje.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Técnica de masaje al inicio</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Ces valeurs s&apos;appliquent au début de chaque massage. Le client peut les modifier pendant le massage.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Technique de massage au démarrage</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Ezek az értékek minden masszázs elején érvényesek. A vendég masszázs közben módosíthatja őket.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Masszázstechnika a masszázs indításakor</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Questi valori valgono all&apos;inizio di ogni massaggio. L&apos;ospite può modificarli durante il massaggio.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Tecnica di massaggio all&apos;avvio</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Šios vertės taikomos kiekvieno masažo pradžioje. Svečias gali jas keisti masažo metu.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Masažo technika masažo pradžioje</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Šīs vērtības ir spēkā katras masāžas sākumā. Viesis tās var mainīt masāžas laikā.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Masāžas tehnika masāžas sākumā</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Deze waarden gelden bij het begin van elke massage. De gast kan ze tijdens de massage wijzigen.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Massagetechniek bij massagestart</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -833,6 +833,10 @@
         <source>Diese Werte gelten zu Beginn jeder Massage. Der Gast kann sie während der Massage ändern.</source>
         <translation>Te wartości obowiązują na początku każdego masażu. Gość może je zmienić w trakcie masażu.</translation>
     </message>
+    <message>
+        <source>Massagetechnik bei Massagestart</source>
+        <translation>Technika masażu na początku masażu</translation>
+    </message>
 </context>
 <context>
     <name>MassageTechniquePopup</name>

@@ -1,5 +1,5 @@
-"""Massage set-up and massage time: the default body area, nozzle speed and
-shoulder width are written as `def` of their parameters; the longest and
+"""Massage set-up and massage time: the default body area, massage technique,
+nozzle speed and shoulder width are written as `def` of their parameters; the longest and
 the locked massage time step with UP/DOWN and take a typed number of
 minutes only within the parameter's bounds (sent in seconds); the pause
 function and the payment mode (bits 0, 5 and 7 of the set-up switches in a
@@ -39,6 +39,18 @@ with Panel(appliance=1, switches=BASE, sim_args=["--setup-code", "1234"]) as p:
     p.click("OK", within="bodyAreaDefPopup")
     p.wait_for_popup("bodyAreaDefPopup", False)
     p.expect_visible("Rücken-Massage", within="bodyAreaDefButton")
+
+    # Default massage technique through its pop-up: only `def` changes.
+    program = p.eval("massageController.massageProgram")
+    p.click(name="massageTechniqueDefButton")
+    p.wait_for_popup("massageTechniqueDefPopup")
+    p.mark()
+    p.click(name="massageTechnique3", within="massageTechniqueDefPopup")
+    p.expect_sent(cmd=0xA9, param=10005, value=program["value"], **{"def": 3})
+    p.wait_for("massageController.massageProgram.def", 3)
+    p.click("OK", within="massageTechniqueDefPopup")
+    p.wait_for_popup("massageTechniqueDefPopup", False)
+    p.expect_visible("Kreis-Massage", within="massageTechniqueDefButton")
 
     # Default nozzle speed: one step up, then typed; above max is refused.
     speed = p.eval("massageController.nozzleSpeed")
