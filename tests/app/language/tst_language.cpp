@@ -314,8 +314,7 @@ void TestLanguage::englishDisplayNames_data()
         {"QObject", "Gesunder Rücken", "Healthy Back", "Healthy Back"},
         {"QObject", "Eigenes Programm", "Own programme", "Own program"},
         {"QObject", "Spiegel-Massage", "Mirror massage", "Mirror massage"},
-        {"QObject", "Oberschenkel Lymphmassage", "Thigh lymphatic massage",
-         "Thigh lymphatic massage"},
+        {"QObject", "Oberschenkel Lymphmassage", "Thigh lymph drainage", "Thigh lymph drainage"},
         {"DeviceController", "MODUL", "MODULE", "MODULE"},
     };
     for (const auto& name : names) {
