@@ -85,6 +85,8 @@ Rectangle {
                     anchors.right: parent.right
                     font.bold: true
                     value: deviceController.operatingHours.value
+                    // Hour counters are 32-bit: 255 and 65535 hours are real counts.
+                    invalidValues: [-1, 2147483647]
                     suffix: languageController.emptyString + qsTr("h")
                 }
             }

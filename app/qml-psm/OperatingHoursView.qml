@@ -49,6 +49,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
                 value: deviceController.operatingHours.value
+                // Hour counters are 32-bit: 255 and 65535 hours are real counts.
+                invalidValues: [-1, 2147483647]
                 suffix: view.hoursUnit
                 font.pixelSize: 28
                 font.bold: true
@@ -65,6 +67,8 @@ Rectangle {
                     objectName: "serviceHoursText"
                     anchors.verticalCenter: parent.verticalCenter
                     value: deviceController.operatingHoursSinceLastService.value
+                    // Hour counters are 32-bit: 255 and 65535 hours are real counts.
+                    invalidValues: [-1, 2147483647]
                     suffix: view.hoursUnit
                     font.pixelSize: 28
                     font.bold: true

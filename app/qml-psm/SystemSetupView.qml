@@ -49,7 +49,7 @@ Rectangle {
         var d = divider > 0 ? divider : 1
         var conv = function (v) {
             var x = Number(v) / d
-            return temperature ? deviceController.convertUnitOfTemperatureScaleFromController(x) : x
+            return temperature && deviceController.switchUnitSystem ? deviceController.convertUnitOfTemperatureScaleFromController(x) : x
         }
         return { value: conv(p.value), min: conv(p.min), max: conv(p.max),
                  step: Math.max(1, Number(p.step) / d), divider: 0 }

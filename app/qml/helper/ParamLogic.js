@@ -8,12 +8,18 @@ function isMarker(v) {
     return v === undefined || v === null || isNaN(Number(v)) || markers.indexOf(Number(v)) >= 0
 }
 
-// A record is usable once its value and limits have been reported.
+// A record is usable once its value and limits have been reported. Where
+// the limits reach below -1 (bass, treble), -1 is a value like any other.
 function isValid(param) {
-    if (!param || isMarker(param.value))
+    if (!param)
         return false
     var lo = Number(param.min), hi = Number(param.max)
-    return lo !== 2147483647 && hi !== 2147483647 && hi >= lo
+    if (isNaN(lo) || isNaN(hi) || lo === 2147483647 || hi === 2147483647 || hi < lo)
+        return false
+    var v = Number(param.value)
+    if (v === -1 && lo < -1 && hi >= -1)
+        return true
+    return !isMarker(param.value)
 }
 
 function stepOf(param, divisor) {

@@ -79,5 +79,21 @@ Item {
             mouseClick(findChild(vertical, "spinUp"))
             compare(vUp.count, 0)
         }
+
+        // -1 marks a value not reported yet, unless the limits reach below it.
+        function test_minusOne_data() {
+            return [
+                { tag: "not reported", record: { min: 0, max: 100, step: 1, value: -1 }, text: "–" },
+                { tag: "nothing reported", record: { min: -1, max: -1, step: -1, value: -1 }, text: "–" },
+                { tag: "bass at -1", record: { min: -10, max: 10, step: 1, value: -1 }, text: "-1" },
+            ]
+        }
+        function test_minusOne(data) {
+            root.record = data.record
+            compare(findChild(vertical, "spinValue").text, data.text)
+            compare(findChild(horizontal, "spinValue").text, data.text)
+            compare(findChild(horizontal, "spinUp").enabled, data.text !== "–")
+            compare(findChild(horizontal, "spinDown").enabled, data.text !== "–")
+        }
     }
 }
