@@ -52,9 +52,10 @@ Item {
         return list
     }
 
-    function unitText(type) {
-        return type === EnumProviderClass.PARAM_TYPE_MINUTES ? languageController.emptyString + qsTr("Minute(n)")
-                                                             : languageController.emptyString + qsTr("Session(s)")
+    // The credit with its unit in the form the number takes ("1 Minute(n)").
+    function creditText(type, value) {
+        return type === EnumProviderClass.PARAM_TYPE_MINUTES ? languageController.emptyString + qsTr("%n Minute(n)", "", value)
+                                                             : languageController.emptyString + qsTr("%n Session(s)", "", value)
     }
     function shoulderName(width) {
         if (width === EnumProviderClass.SMALL)
@@ -103,7 +104,7 @@ Item {
                     SetupText {
                         objectName: "creditText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: view.creditValue >= 0 ? view.creditValue + " " + view.unitText(view.creditType) : "–"
+                        text: view.creditValue >= 0 ? view.creditText(view.creditType, view.creditValue) : "–"
                         font.pixelSize: 28
                     }
                     CustomButton {
@@ -210,7 +211,7 @@ Item {
     NfcCreditRechargePopup {
         id: rechargePopup
         onWritten: view.writtenText = languageController.emptyString + qsTr("Karte beschrieben:") + " "
-                                      + creditValue + " " + view.unitText(creditType)
+                                      + view.creditText(creditType, creditValue)
     }
     NumpadPopup { id: numpad }
 }

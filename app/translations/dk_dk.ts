@@ -965,13 +965,19 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>Minut(ter)</translation>
+        <translation>
+            <numerusform>minut</numerusform>
+            <numerusform>minutter</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>Session(er)</translation>
+        <translation>
+            <numerusform>session</numerusform>
+            <numerusform>sessioner</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +986,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>Minut(ter)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>Session(er)</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Fyld saldo op</translation>
@@ -1012,6 +1010,20 @@
         <source>bisher:</source>
         <translation>før:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessioner</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1043,19 @@
         <source>Guthaben in</source>
         <translation>Saldo i</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>Session(er)</translation>
+        <translation>
+            <numerusform>session</numerusform>
+            <numerusform>sessioner</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>Minut(ter)</translation>
+        <translation>
+            <numerusform>minut</numerusform>
+            <numerusform>minutter</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1064,14 @@
     <message>
         <source>Löschen</source>
         <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessioner</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutter</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1637,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>Minut(ter)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>Session(er)</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Smal (S)</translation>
     </message>
@@ -1665,6 +1683,20 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Fastlæg saldoen, vælg derefter »Skriv kort«, og hold kortet mod kortlæseren, indtil meddelelsen vises.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessioner</numerusform>
+        </translation>
     </message>
 </context>
 <context>

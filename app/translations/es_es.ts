@@ -965,13 +965,19 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>minuto(s)</translation>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>sesión(es)</translation>
+        <translation>
+            <numerusform>sesión</numerusform>
+            <numerusform>sesiones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +986,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>minuto(s)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>sesión(es)</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Recargar saldo</translation>
@@ -1012,6 +1010,20 @@
         <source>bisher:</source>
         <translation>antes:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1043,19 @@
         <source>Guthaben in</source>
         <translation>Saldo en</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>sesión(es)</translation>
+        <translation>
+            <numerusform>sesión</numerusform>
+            <numerusform>sesiones</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>minuto(s)</translation>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1064,14 @@
     <message>
         <source>Löschen</source>
         <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutos</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1637,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>minuto(s)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>sesión(es)</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Estrecho (S)</translation>
     </message>
@@ -1665,6 +1683,20 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Fije el saldo, pulse «Grabar tarjeta» y acerque la tarjeta al lector hasta que aparezca el mensaje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
+        </translation>
     </message>
 </context>
 <context>

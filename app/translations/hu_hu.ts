@@ -965,13 +965,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>perc</translation>
+        <translation>
+            <numerusform>perc</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>alkalom</translation>
+        <translation>
+            <numerusform>alkalom</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +984,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>perc</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>alkalom</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Egyenleg feltöltése</translation>
@@ -1012,6 +1008,18 @@
         <source>bisher:</source>
         <translation>eddig:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n perc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n alkalom</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1039,17 @@
         <source>Guthaben in</source>
         <translation>Egyenleg:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>alkalom</translation>
+        <translation>
+            <numerusform>alkalom</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>perc</translation>
+        <translation>
+            <numerusform>perc</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1058,14 @@
     <message>
         <source>Löschen</source>
         <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Alkalom</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Perc</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1631,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>perc</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>alkalom</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Keskeny (S)</translation>
     </message>
@@ -1665,6 +1677,18 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Állítsa be az egyenleget, válassza a „Kártya írása” gombot, és tartsa a kártyát az olvasóhoz, amíg meg nem jelenik az üzenet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n perc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n alkalom</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -965,13 +965,19 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>Minuto/i</translation>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minuti</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>Seduta/e</translation>
+        <translation>
+            <numerusform>seduta</numerusform>
+            <numerusform>sedute</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +986,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>Minuto/i</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>Seduta/e</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Ricaricare il credito</translation>
@@ -1012,6 +1010,20 @@
         <source>bisher:</source>
         <translation>prima:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seduta</numerusform>
+            <numerusform>%n sedute</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1043,19 @@
         <source>Guthaben in</source>
         <translation>Credito in</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>Seduta/e</translation>
+        <translation>
+            <numerusform>seduta</numerusform>
+            <numerusform>sedute</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>Minuto/i</translation>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minuti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1064,14 @@
     <message>
         <source>Löschen</source>
         <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sedute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuti</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1637,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>Minuto/i</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>Seduta/e</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Stretta (S)</translation>
     </message>
@@ -1665,6 +1683,20 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Impostare il credito, poi scegliere «Scrivi tessera» e avvicinare la tessera al lettore finché compare il messaggio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seduta</numerusform>
+            <numerusform>%n sedute</numerusform>
+        </translation>
     </message>
 </context>
 <context>

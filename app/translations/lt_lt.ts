@@ -965,13 +965,21 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>min.</translation>
+        <translation>
+            <numerusform>minutė</numerusform>
+            <numerusform>minutės</numerusform>
+            <numerusform>minučių</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>seansai</translation>
+        <translation>
+            <numerusform>seansas</numerusform>
+            <numerusform>seansai</numerusform>
+            <numerusform>seansų</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +988,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>min.</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>seansai</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Papildyti likutį</translation>
@@ -1012,6 +1012,22 @@
         <source>bisher:</source>
         <translation>anksčiau:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minutė</numerusform>
+            <numerusform>%n minutės</numerusform>
+            <numerusform>%n minučių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seansas</numerusform>
+            <numerusform>%n seansai</numerusform>
+            <numerusform>%n seansų</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1047,21 @@
         <source>Guthaben in</source>
         <translation>Likutis</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>seansai</translation>
+        <translation>
+            <numerusform>seansas</numerusform>
+            <numerusform>seansai</numerusform>
+            <numerusform>seansų</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>min.</translation>
+        <translation>
+            <numerusform>minutė</numerusform>
+            <numerusform>minutės</numerusform>
+            <numerusform>minučių</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1070,14 @@
     <message>
         <source>Löschen</source>
         <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Seansai</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutės</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1643,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>min.</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>seansai</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Siauri (S)</translation>
     </message>
@@ -1665,6 +1689,22 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Nustatykite likutį, pasirinkite „Įrašyti kortelę“ ir laikykite kortelę prie skaitytuvo, kol pasirodys pranešimas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minutė</numerusform>
+            <numerusform>%n minutės</numerusform>
+            <numerusform>%n minučių</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seansas</numerusform>
+            <numerusform>%n seansai</numerusform>
+            <numerusform>%n seansų</numerusform>
+        </translation>
     </message>
 </context>
 <context>

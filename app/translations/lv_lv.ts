@@ -965,13 +965,21 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>min.</translation>
+        <translation>
+            <numerusform>minūte</numerusform>
+            <numerusform>minūtes</numerusform>
+            <numerusform>minūšu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>seansi</translation>
+        <translation>
+            <numerusform>seanss</numerusform>
+            <numerusform>seansi</numerusform>
+            <numerusform>seansu</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +988,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>min.</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>seansi</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Papildināt atlikumu</translation>
@@ -1012,6 +1012,22 @@
         <source>bisher:</source>
         <translation>iepriekš:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minūte</numerusform>
+            <numerusform>%n minūtes</numerusform>
+            <numerusform>%n minūšu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seanss</numerusform>
+            <numerusform>%n seansi</numerusform>
+            <numerusform>%n seansu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1047,21 @@
         <source>Guthaben in</source>
         <translation>Atlikums</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>seansi</translation>
+        <translation>
+            <numerusform>seanss</numerusform>
+            <numerusform>seansi</numerusform>
+            <numerusform>seansu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>min.</translation>
+        <translation>
+            <numerusform>minūte</numerusform>
+            <numerusform>minūtes</numerusform>
+            <numerusform>minūšu</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1070,14 @@
     <message>
         <source>Löschen</source>
         <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Seansi</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minūtes</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1643,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>min.</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>seansi</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Šauri (S)</translation>
     </message>
@@ -1665,6 +1689,22 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Iestatiet atlikumu, izvēlieties „Ierakstīt karti“ un turiet karti pie lasītāja, līdz parādās ziņojums.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minūte</numerusform>
+            <numerusform>%n minūtes</numerusform>
+            <numerusform>%n minūšu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n seanss</numerusform>
+            <numerusform>%n seansi</numerusform>
+            <numerusform>%n seansu</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -965,13 +965,21 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>minut(y)</translation>
+        <translation>
+            <numerusform>minuta</numerusform>
+            <numerusform>minuty</numerusform>
+            <numerusform>minut</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>sesja/-e/-i</translation>
+        <translation>
+            <numerusform>sesja</numerusform>
+            <numerusform>sesje</numerusform>
+            <numerusform>sesji</numerusform>
+        </translation>
     </message>
     <message>
         <source>Eigenes Programm geladen!</source>
@@ -980,14 +988,6 @@
 </context>
 <context>
     <name>NfcCreditRechargePopup</name>
-    <message>
-        <source>Minute(n)</source>
-        <translation>minut(y)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>sesja/-e/-i</translation>
-    </message>
     <message>
         <source>Guthaben aufladen</source>
         <translation>Doładuj saldo</translation>
@@ -1012,6 +1012,22 @@
         <source>bisher:</source>
         <translation>poprzednio:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n sesja</numerusform>
+            <numerusform>%n sesje</numerusform>
+            <numerusform>%n sesji</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NfcCreditSetCreditPopup</name>
@@ -1031,13 +1047,21 @@
         <source>Guthaben in</source>
         <translation>Saldo w</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Session(s)</source>
-        <translation>sesja/-e/-i</translation>
+        <translation>
+            <numerusform>sesja</numerusform>
+            <numerusform>sesje</numerusform>
+            <numerusform>sesji</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minute(n)</source>
-        <translation>minut(y)</translation>
+        <translation>
+            <numerusform>minuta</numerusform>
+            <numerusform>minuty</numerusform>
+            <numerusform>minut</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bisher gewählt:</source>
@@ -1046,6 +1070,14 @@
     <message>
         <source>Löschen</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesje</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuty</translation>
     </message>
 </context>
 <context>
@@ -1611,14 +1643,6 @@
 <context>
     <name>RechargeCreditView</name>
     <message>
-        <source>Minute(n)</source>
-        <translation>minut(y)</translation>
-    </message>
-    <message>
-        <source>Session(s)</source>
-        <translation>sesja/-e/-i</translation>
-    </message>
-    <message>
         <source>Schmal (S)</source>
         <translation>Wąskie (S)</translation>
     </message>
@@ -1665,6 +1689,22 @@
     <message>
         <source>Guthaben festlegen, dann „Karte beschreiben“ wählen und die Karte an den Kartenleser halten, bis die Meldung erscheint.</source>
         <translation>Ustaw saldo, wybierz „Zapisz kartę” i przyłóż kartę do czytnika, aż pojawi się komunikat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(n)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Session(s)</source>
+        <translation>
+            <numerusform>%n sesja</numerusform>
+            <numerusform>%n sesje</numerusform>
+            <numerusform>%n sesji</numerusform>
+        </translation>
     </message>
 </context>
 <context>

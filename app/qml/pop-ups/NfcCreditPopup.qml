@@ -41,11 +41,14 @@ CustomPopup {
                 font.pixelSize: 56
                 font.bold: true
             }
+            // The unit in the form the number beside it takes.
             Text {
+                objectName: "nfcCreditUnit"
+                readonly property int amount: popup.known ? Number(popup.credit.value) : 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: languageController.emptyString
-                      + (Number(popup.credit.type) === EnumProviderClass.PARAM_TYPE_MINUTES ? qsTr("Minute(n)")
-                                                                                         : qsTr("Session(s)"))
+                      + (Number(popup.credit.type) === EnumProviderClass.PARAM_TYPE_MINUTES ? qsTr("Minute(n)", "", amount)
+                                                                                         : qsTr("Session(s)", "", amount))
                 color: StyleController.textColor1
                 font.family: "Roboto Condensed"
                 font.pixelSize: 32

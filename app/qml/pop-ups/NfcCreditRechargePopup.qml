@@ -30,9 +30,10 @@ CustomPopup {
         shoulderWidth = shoulder
         open()
     }
-    function unitText(type) {
-        return type === EnumProviderClass.PARAM_TYPE_MINUTES ? languageController.emptyString + qsTr("Minute(n)")
-                                                             : languageController.emptyString + qsTr("Session(s)")
+    // The credit with its unit in the form the number takes ("1 Minute(n)").
+    function creditText(type, value) {
+        return type === EnumProviderClass.PARAM_TYPE_MINUTES ? languageController.emptyString + qsTr("%n Minute(n)", "", value)
+                                                             : languageController.emptyString + qsTr("%n Session(s)", "", value)
     }
 
     title: languageController.emptyString + qsTr("Guthaben aufladen")
@@ -98,9 +99,9 @@ CustomPopup {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: languageController.emptyString + qsTr("Neues Guthaben:") + " "
-                  + (popup.ready ? popup.creditValue + " " + popup.unitText(popup.creditType) : "–")
+                  + (popup.ready ? popup.creditText(popup.creditType, popup.creditValue) : "–")
                   + (popup.previousCredit >= 0 ? "   (" + languageController.emptyString + qsTr("bisher:") + " "
-                                                 + popup.previousCredit + " " + popup.unitText(popup.previousType) + ")" : "")
+                                                 + popup.creditText(popup.previousType, popup.previousCredit) + ")" : "")
         }
     }
 }

@@ -64,7 +64,7 @@ CustomPopup {
                 objectName: "creditTypeSessions"
                 width: 260
                 height: 72
-                text: languageController.emptyString + qsTr("Session(s)")
+                text: languageController.emptyString + qsTr("Sessions")
                 checked: popup.creditType === EnumProviderClass.PARAM_TYPE_SESSION
                 onClicked: popup.creditType = EnumProviderClass.PARAM_TYPE_SESSION
             }
@@ -72,7 +72,7 @@ CustomPopup {
                 objectName: "creditTypeMinutes"
                 width: 260
                 height: 72
-                text: languageController.emptyString + qsTr("Minute(n)")
+                text: languageController.emptyString + qsTr("Minuten")
                 checked: popup.creditType === EnumProviderClass.PARAM_TYPE_MINUTES
                 onClicked: popup.creditType = EnumProviderClass.PARAM_TYPE_MINUTES
             }
@@ -86,8 +86,10 @@ CustomPopup {
             maxDigits: Math.max(1, String(popup.highest).length)
             minValue: popup.lowest
             maxValue: popup.highest
+            // After the number typed, in the form that number takes.
             unit: popup.creditType === EnumProviderClass.PARAM_TYPE_MINUTES
-                  ? languageController.emptyString + qsTr("Minute(n)") : languageController.emptyString + qsTr("Session(s)")
+                  ? languageController.emptyString + qsTr("Minute(n)", "", Number(entry.text))
+                  : languageController.emptyString + qsTr("Session(s)", "", Number(entry.text))
             rangeText: popup.boundsKnown ? popup.lowest + " – " + popup.highest : "–"
             keypad.deleteName: languageController.emptyString + qsTr("Löschen")
         }

@@ -20,6 +20,22 @@ with Panel(appliance=1) as p:
     p.click("OK", within="nfcCreditPopup")
     p.wait_for_popup("nfcCreditPopup", False)
 
+    # The unit takes the form of the number beside it: Polish has three
+    # (1; 2-4, 22-24 …; 0, 5-21 …), none of which reads right after every number.
+    p.sim("param 10036 value=15")
+    p.wait_for("languageController.language.value", 15)
+    for command, unit in (("nfc sessions 1", "sesja"), ("nfc sessions 2", "sesje"),
+                          ("nfc sessions 5", "sesji"), ("nfc sessions 22", "sesje"),
+                          ("nfc minutes 1", "minuta"), ("nfc minutes 12", "minut")):
+        p.sim(command)
+        p.wait_for_popup("nfcCreditPopup")
+        p.expect_visible(command.split()[-1], name="nfcCreditValue")
+        p.expect_visible(unit, name="nfcCreditUnit")
+        p.click("OK", within="nfcCreditPopup")
+        p.wait_for_popup("nfcCreditPopup", False)
+    p.sim("param 10036 value=0")
+    p.wait_for("languageController.language.value", 0)
+
     # Minutes and the guest's own program.
     p.sim("nfc minutes 30 program")
     p.wait_for_popup("nfcCreditPopup")
