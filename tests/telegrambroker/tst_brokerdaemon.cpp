@@ -101,10 +101,12 @@ struct Gui
 };
 
 // The daemon's resident memory while it is flooded stays below this. Under
-// AddressSanitizer its shadow memory and quarantine come on top (about
-// 50 MB here at rest), which is not the daemon's own.
+// AddressSanitizer its shadow memory comes on top (about 50 MB here at
+// rest), which is not the daemon's own; so does freed memory held in its
+// quarantine (256 MB by default), which initTestCase caps for the daemon.
 #ifdef BROKER_SANITIZED
 constexpr qint64 RssLimitKb = 150 * 1024;
+constexpr char DaemonQuarantine[] = ":quarantine_size_mb=16";
 #else
 constexpr qint64 RssLimitKb = 50 * 1024;
 #endif
@@ -233,6 +235,10 @@ private slots:
     void initTestCase()
     {
         requirePrivateRoot();
+#ifdef BROKER_SANITIZED
+        // The daemons started below inherit it.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + DaemonQuarantine);
+#endif
         QVERIFY(m_bus.start());
         QVERIFY(QDir().mkpath(vantoRoot() + "/lib/systemd/system"));
         QVERIFY(QDir().mkpath(vantoRoot() + "/boot"));
