@@ -49,9 +49,11 @@ Rectangle {
         }
         SetupFormRow {
             width: parent.width
-            labelWidth: width * 0.22
+            // What the five buttons leave (the controls keep 32 px to the right edge).
+            labelWidth: width - 32 - lightModeChoice.width - 12
             text: languageController.emptyString + qsTr("Farblichtprogramm")
             Choice {
+                id: lightModeChoice
                 namePrefix: "lightMode"
                 values: [EnumProviderClass.COLOR_PROGRAM_OFF, EnumProviderClass.COLOR_PROGRAM_RED,
                          EnumProviderClass.COLOR_PROGRAM_GREEN, EnumProviderClass.COLOR_PROGRAM_BLUE,

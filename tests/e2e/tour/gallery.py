@@ -114,8 +114,7 @@ def _open_with(expr):
 POPUP_OPENERS = {
     "numpadPopup": _open_by(dict(name="spinValue", index=0)),
     "nfcCreditSetCreditPopup": _open_by(dict(name="creditButton")),
-    "setCodesPopup": _open_by(dict(text="Ändern", within="AuthorizationsInOperationView.qml",
-                                   index=0)),
+    "setCodesPopup": _open_by(dict(name="setupCodeButton")),
     "quickstartButtonConfigPopup": _open_by(dict(name="quickstartTile0")),
     "nfcCreditRechargePopup": _open_with("openFor(EnumProviderClass.PARAM_TYPE_SESSION, 10, -1, -1)"),
 }
@@ -215,16 +214,29 @@ def shoot_video(p, appliance, out):
     p.wait_screen("LoginView.qml", timeout=5)
 
 
-def shoot_loaded_screen(p, appliance, out, screen):
+def show_loaded_screen(p, screen):
     """A screen no device state shows, set as the state machine sets one; a
     device state afterwards puts the machine's own screen back."""
     # From the ready state, so the next state is a change the machine follows.
     p.show_state(3)
     p.eval("appState.currentScreen = '%s'" % screen)
     p.wait_screen(screen)
+
+
+def shoot_loaded_screen(p, appliance, out, screen):
+    show_loaded_screen(p, screen)
     settle(p, 0.8)
     p.screenshot(shot_name(appliance, screen), out)
     p.show_state(18)
+
+
+def show_update_screen(p):
+    """The update screen, by the notice the update program sends: it is never
+    left, the panel's walk ends there."""
+    s = socket.socket(socket.AF_UNIX)
+    s.connect(os.path.join(os.environ.get("TMPDIR", "/tmp"), UPDATE_NOTICE))
+    s.close()
+    p.wait_screen("UpdateApplicationView.qml")
 
 
 def write_root_files(root):
@@ -293,6 +305,18 @@ def show_setup_view(p, view, menu):
     settle(p, 0.8)
 
 
+def open_subview(p, button, sub):
+    """A sub-view of the shown set-up view, by a tap on the button that opens it."""
+    p.click(name=button)
+    p.find(name=sub, timeout=5)
+
+
+def open_license_text(p):
+    """The first licence's text, from the licence list of SoftwareLicenseInfoView."""
+    p.click(sorted(LICENSES)[0], within="licenseList")
+    p.find(name="licenseText", timeout=5)
+
+
 def shoot_setup(p, appliance, out, popups_done, wanted, shot, pending, missed):
     """Every view of the set-up menus, their sub-views and further pages, and
     the pop-ups they hold; a view that fails goes to missed."""
@@ -333,16 +357,14 @@ def shoot_setup(p, appliance, out, popups_done, wanted, shot, pending, missed):
             if view in subviews:
                 button, sub = subviews[view]
                 sub_base = shot_name(appliance, "../qml-psm/" + sub)[2:]
-                p.click(name=button)
-                p.find(name=sub, timeout=5)
+                open_subview(p, button, sub)
                 settle(p, 0.6)
                 if wanted(sub_base):
                     p.screenshot(shot_name(appliance, "../qml-psm/" + sub), out)
                     shot.add(sub_base)
                 shoot_popups(p, appliance, out, popups_done, wanted, shot)
                 if sub == "SoftwareLicenseInfoView.qml" and wanted(LICENSE_TEXT_SHOT):
-                    p.click(sorted(LICENSES)[0], within="licenseList")
-                    p.find(name="licenseText", timeout=5)
+                    open_license_text(p)
                     settle(p)
                     p.screenshot("%d-%s" % (appliance, LICENSE_TEXT_SHOT), out)
                     shot.add(LICENSE_TEXT_SHOT)
@@ -382,10 +404,16 @@ def start_gui_without_login(p):
     p._origin = None
 
 
-def shoot_reset_screen(p, appliance, out):
+def show_reset_screen(p):
+    """The reset screen: vanto started again while the control unit reports
+    no known device type. It ends the panel."""
     p.sim("param 10040 value=5")
     start_gui_without_login(p)
     p.find(text="Reset all Parameters", timeout=15)
+
+
+def shoot_reset_screen(p, appliance, out):
+    show_reset_screen(p)
     settle(p)
     p.screenshot("%d-%s" % (appliance, RESET_SCREEN), out)
 
@@ -473,10 +501,7 @@ def shoot_appliance(appliance, out, backend="software", only=None):
 
         if wanted("UpdateApplicationView"):
             def update():
-                s = socket.socket(socket.AF_UNIX)
-                s.connect(os.path.join(os.environ.get("TMPDIR", "/tmp"), UPDATE_NOTICE))
-                s.close()
-                p.wait_screen("UpdateApplicationView.qml")
+                show_update_screen(p)
                 settle(p)
                 p.screenshot(shot_name(appliance, "UpdateApplicationView"), out)
                 shot.add("UpdateApplicationView")
