@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -292,11 +293,13 @@ void TestTelegramManager::workerThreadReportsTheScan()
 
 namespace {
 
-int threadCount()
+// The process's threads by id: counting them would also see unrelated
+// threads (Qt's own pools) that end on their own during the test.
+QSet<QString> threadIds()
 {
-    return QDir(QStringLiteral("/proc/self/task"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-        .size();
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
 }
 
 } // namespace
@@ -323,11 +326,13 @@ void TestTelegramManager::workerThreadIsJoinedBeforeExit()
     QVERIFY(big.resize(qint64(64) << 30));
     big.close();
 
-    const int before = threadCount();
+    const QSet<QString> before = threadIds();
     QElapsedTimer clock;
+    QSet<QString> worker;
     {
         TelegramManager m(true);
-        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before + 1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(worker = threadIds() - before).isEmpty(), 2000);
+        QCOMPARE(worker.size(), 1);
         QTest::qWait(100);
         QVERIFY(!m.crc32Known());
         clock.start();
@@ -335,11 +340,11 @@ void TestTelegramManager::workerThreadIsJoinedBeforeExit()
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             QCoreApplication::exec();
             // Joined; the system thread itself ends a moment after.
-            QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 200);
+            QTRY_VERIFY_WITH_TIMEOUT(!threadIds().intersects(worker), 200);
         }
     }
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!threadIds().intersects(worker), 200);
     QVERIFY(QFile::remove(big.fileName()));
 }
 
