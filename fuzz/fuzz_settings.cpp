@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // A private root: the settings and driver files live below it.
     static QByteArray root = QDir::tempPath().toLocal8Bit() + "/fuzz-settings-root";
-    QDir().mkpath(QString::fromLocal8Bit(root) + QStringLiteral("/sys/class/input/event0/device/device"));
+    QDir().mkpath(QString::fromLocal8Bit(root) +
+                  QStringLiteral("/sys/class/input/event0/device/device"));
     qputenv("VANTO_ROOT", root);
     qputenv("XDG_CONFIG_DIRS", root + "/etc/xdg");
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -297,8 +297,8 @@ namespace {
 // threads (Qt's own pools) that end on their own during the test.
 QSet<QString> threadIds()
 {
-    const QStringList ids = QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return QSet<QString>(ids.begin(), ids.end());
 }
 

@@ -92,8 +92,7 @@ void TestLanguage::reportAppliesLanguage_data()
                             << "DE"
                             << "Deutsch";
     QTest::newRow("hungarian") << 17 << "hungary.svg"
-                               << "HU"
-                               << QString::fromUtf8("N\u00E9met");
+                               << "HU" << QString::fromUtf8("N\u00E9met");
     QTest::newRow("unknown value falls back to english") << 40 << "united_kingdom.svg"
                                                          << "EN"
                                                          << "German";
