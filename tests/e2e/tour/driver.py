@@ -283,7 +283,7 @@ class Panel:
         self.display = ":" + number
         os.environ["DISPLAY"] = self.display
 
-    def start_gui(self):
+    def start_gui(self, wait_login=True):
         env = dict(os.environ)
         # Test machines have no sound server: the video player's sound goes nowhere.
         env.setdefault("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink")
@@ -298,11 +298,13 @@ class Panel:
         self.gui = self._spawn("vanto", [os.path.join(self.build, "app", "vanto")],
                                self.gui_log, env=env)
         self._connect_agent()
+        self._origin = None
+        if not wait_login:
+            return
         # The first device-state report has moved the screen on from the
         # machine's initial state: the panel is where a guest would find it.
         self.wait_for("deviceController.currentDeviceState.value", 18, timeout=20)
         self.wait_screen("LoginView.qml", timeout=10)
-        self._origin = None
         self.log("panel up (appliance %d, display %s%s)" % (
             self.appliance, self.display, ", software back end" if self.backend else ""))
 
@@ -347,8 +349,10 @@ class Panel:
                             self.bus_dir], capture_output=True, timeout=30)
             self.bus_dir = None
 
-    def restart_gui(self, env=None):
-        """Ends vanto and starts it again (e.g. after changing files it reads at start)."""
+    def restart_gui(self, env=None, wait_login=True):
+        """Ends vanto and starts it again (e.g. after changing files it reads at
+        start); wait_login=False waits only for its window (an unknown device
+        type shows the reset screen, no login screen)."""
         if env is not None:
             self.extra_env.update(env)
         self.gui.terminate()
@@ -357,7 +361,7 @@ class Panel:
         time.sleep(1.2)  # the broker notices the closed registration link
         with open(self.gui_log, "a") as f:
             f.write("---- vanto restarted\n")
-        self.start_gui()
+        self.start_gui(wait_login)
 
     def _tail(self, path, n=40):
         try:

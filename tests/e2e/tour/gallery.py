@@ -380,35 +380,13 @@ def shoot_setup(p, appliance, out, popups_done, wanted, shot, pending, missed):
                 pass
 
 
-def start_gui_without_login(p):
-    """vanto again, waiting only for its window (an unknown device type shows
-    the reset screen instead of the panel)."""
-    p.gui.terminate()
-    p.gui.wait(10)
-    p.procs = [(n, q) for n, q in p.procs if q is not p.gui]
-    time.sleep(1.2)  # the broker notices the closed registration link
-    with open(p.gui_log, "a") as f:
-        f.write("---- vanto restarted\n")
-    env = dict(os.environ)
-    env.setdefault("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink")
-    env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": p.display,
-                "VANTO_TOUR_AGENT": p.agent_path,
-                "QT_MESSAGE_PATTERN": "%{time process} %{category}: %{message}"})
-    if p.backend:
-        env["QT_QUICK_BACKEND"] = p.backend
-    else:
-        env.pop("QT_QUICK_BACKEND", None)
-    env.update(p.extra_env)
-    p.gui = p._spawn("vanto", [os.path.join(p.build, "app", "vanto")], p.gui_log, env=env)
-    p._connect_agent()
-    p._origin = None
 
 
 def show_reset_screen(p):
     """The reset screen: vanto started again while the control unit reports
     no known device type. It ends the panel."""
     p.sim("param 10040 value=5")
-    start_gui_without_login(p)
+    p.restart_gui(wait_login=False)
     p.find(text="Reset all Parameters", timeout=15)
 
 

@@ -5,7 +5,6 @@ device type and its button."""
 # ctest-timeout: 150
 import os
 import socket
-import time
 
 from driver import Panel, TourError
 
@@ -34,22 +33,6 @@ def notify(name):
     s.close()
 
 
-def start_gui_without_login(p):
-    """vanto again, waiting only for its window (no login screen follows an
-    unknown device type)."""
-    p.gui.terminate()
-    p.gui.wait(10)
-    p.procs = [(n, q) for n, q in p.procs if q is not p.gui]
-    time.sleep(1.2)  # the broker notices the closed registration link
-    env = dict(os.environ)
-    env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": p.display,
-                "VANTO_TOUR_AGENT": p.agent_path,
-                "QT_MESSAGE_PATTERN": "%{time process} %{category}: %{message}"})
-    env.pop("QT_QUICK_BACKEND", None)
-    env.update(p.extra_env)
-    p.gui = p._spawn("vanto", [os.path.join(p.build, "app", "vanto")], p.gui_log, env=env)
-    p._connect_agent()
-    p._origin = None
 
 
 with Panel(appliance=1) as p:
@@ -89,7 +72,7 @@ with Panel(appliance=1) as p:
 
     # --- reset screen of an unknown device type -------------------------------------
     p.sim("param 10040 value=5")
-    start_gui_without_login(p)
+    p.restart_gui(wait_login=False)
     p.find(text="Reset all Parameters", timeout=15)
     p.screenshot("special_reset_device")
     p.mark()
