@@ -615,6 +615,12 @@ class Panel:
         self.press_at(x, y)
         return item
 
+    def press_keys(self, digits, within):
+        """Presses keypad keys by name ("keypadDigit3"): unlike type_digits it
+        never takes an entry field that shows the same digits for a key."""
+        for d in str(digits):
+            self.click(name="keypadDigit" + d, within=within)
+
     def type_digits(self, digits, within=None):
         """Presses the keypad keys whose texts are the digits, one by one."""
         for d in str(digits):

@@ -10,7 +10,7 @@ import subprocess
 import time
 
 import png
-from driver import STATE_SCREENS, TOP, Panel, TourError
+from driver import STATE_SCREENS, TOP, Panel, TourError, make_video
 
 GALLERY_SIZE = (320, 200)
 # The update screen is entered by an update notice and never left: last.
@@ -182,11 +182,7 @@ def make_standby_video(p, path):
     if os.path.exists(cached):
         shutil.copy(cached, path)
         return
-    subprocess.run(["gst-launch-1.0", "-q", "videotestsrc", "num-buffers=50", "pattern=ball",
-                    "!", "video/x-raw,width=640,height=400,framerate=25/1", "!", "videoconvert",
-                    "!", "x264enc", "speed-preset=ultrafast", "!", "video/x-h264,profile=main",
-                    "!", "h264parse", "!", "mp4mux", "!", "filesink", "location=" + path],
-                   check=True, timeout=60)
+    make_video(path)
 
 
 def ensure_standby_video(p):

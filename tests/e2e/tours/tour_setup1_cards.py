@@ -7,10 +7,6 @@ pop-up, and the guest's credit pop-up stays shut in the set-up menus."""
 from driver import Panel, TourError
 
 
-def keys(p, digits, within):
-    for d in digits:
-        p.click(name="keypadDigit" + d, within=within)
-
 
 def centre(item):
     return item["x"] + item["w"] / 2, item["y"] + item["h"] / 2
@@ -65,7 +61,7 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     p.click(name="creditButton")
     p.wait_for_popup("nfcCreditSetCreditPopup")
     p.click(name="creditTypeMinutes", within="nfcCreditSetCreditPopup")
-    keys(p, "30", "nfcCreditSetCreditPopup")
+    p.press_keys("30", "nfcCreditSetCreditPopup")
     p.click("OK", within="nfcCreditSetCreditPopup")
     p.wait_for_popup("nfcCreditSetCreditPopup", False)
     p.expect_visible("30 Minute(n)", within="creditText")

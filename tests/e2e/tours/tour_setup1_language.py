@@ -10,11 +10,6 @@ GUESTS = (1 << 0) | (1 << 1) | (1 << 2) | (1 << 9) | (1 << 10)
 OPERATOR = (1 << 25) - 1
 
 
-def keys(p, digits, within):
-    """Presses keypad keys by name: the entry field may show the same digits."""
-    for d in digits:
-        p.click(name="keypadDigit" + d, within=within)
-
 
 with Panel(appliance=1, sim_args=["--setup-code", "1234", "--session-code", "7"]) as p:
     p.wait_for("languageController.language.min", GUESTS)
@@ -84,17 +79,17 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234", "--session-code", "7"]
     p.expect_visible("0007", within="sessionCodeText")
     p.click(name="sessionCodeButton")
     p.wait_for_popup("setCodesPopup")
-    keys(p, "004", "setCodesPopup")
+    p.press_keys("004", "setCodesPopup")
     if p.find(name="popupOkButton", within="setCodesPopup")["enabled"]:
         raise TourError("a three-digit code is accepted")
-    keys(p, "2", "setCodesPopup")
+    p.press_keys("2", "setCodesPopup")
     p.mark()
     p.click("OK", within="setCodesPopup")
     p.expect_sent(cmd=0xA9, param=10027, value=42)
     p.expect_visible("0042", within="sessionCodeText")
     p.click(name="setupCodeButton")
     p.wait_for_popup("setCodesPopup")
-    keys(p, "0815", "setCodesPopup")
+    p.press_keys("0815", "setCodesPopup")
     p.mark()
     p.click("OK", within="setCodesPopup")
     p.expect_sent(cmd=0xA9, param=10029, value=815)

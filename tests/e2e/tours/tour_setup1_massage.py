@@ -10,11 +10,6 @@ PIN, COIN, NFC = 1 << 0, 1 << 5, 1 << 7
 BASE = (1 << 2) | (1 << 3) | (1 << 10) | (1 << 11) | (1 << 22)
 
 
-def keys(p, digits, within):
-    """Presses keypad keys by name: the entry field may show the same digits."""
-    for d in digits:
-        p.click(name="keypadDigit" + d, within=within)
-
 
 def switches_write(p):
     """The one set-up switch write since the mark, as its value."""
@@ -63,10 +58,10 @@ with Panel(appliance=1, switches=BASE, sim_args=["--setup-code", "1234"]) as p:
     p.wait_for_popup("numpadPopup")
     p.expect_visible("%d – %d" % (speed["min"], speed["max"]), within="numpadPopup")
     # A digit above max is refused: the field stays empty, OK stays off.
-    keys(p, str(speed["max"] + 1), "numpadPopup")
+    p.press_keys(str(speed["max"] + 1), "numpadPopup")
     if p.find(name="popupOkButton", within="numpadPopup")["enabled"]:
         raise TourError("numpad accepts %d above the maximum %d" % (speed["max"] + 1, speed["max"]))
-    keys(p, str(speed["min"]), "numpadPopup")
+    p.press_keys(str(speed["min"]), "numpadPopup")
     p.mark()
     p.click("OK", within="numpadPopup")
     p.expect_sent(cmd=0xA9, param=10001, **{"def": speed["min"]})
@@ -95,10 +90,10 @@ with Panel(appliance=1, switches=BASE, sim_args=["--setup-code", "1234"]) as p:
     p.click(name="spinValue", within="maxMassageTimeSpin")
     p.wait_for_popup("numpadPopup")
     p.expect_visible("5 – 60 min", within="numpadPopup")
-    keys(p, "70", "numpadPopup")
+    p.press_keys("70", "numpadPopup")
     p.expect_visible("7 min", within="numpadPopup")
     p.click(name="keypadDelete", within="numpadPopup")
-    keys(p, "45", "numpadPopup")
+    p.press_keys("45", "numpadPopup")
     p.mark()
     p.click("OK", within="numpadPopup")
     p.expect_sent(cmd=0xA9, param=10011, value=2700)

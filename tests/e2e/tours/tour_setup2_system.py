@@ -27,8 +27,7 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     # ... and the numpad takes no number above it.
     p.click(name="spinValue", within="loginTimeoutSpin")
     p.wait_for_popup("numpadPopup")
-    for d in str(top + 10):
-        p.click(name="keypadDigit" + d, within="numpadPopup")
+    p.press_keys(str(top + 10), "numpadPopup")
     p.click("OK", within="numpadPopup")
     p.expect_not_sent(cmd=0xA9, param=10030, within=1.0)
     p.click("Abbrechen", within="numpadPopup")
@@ -36,8 +35,7 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     # A typed number within the limits is written as typed.
     p.click(name="spinValue", within="loginTimeoutSpin")
     p.wait_for_popup("numpadPopup")
-    for d in "120":
-        p.click(name="keypadDigit" + d, within="numpadPopup")
+    p.press_keys("120", "numpadPopup")
     p.mark()
     p.click("OK", within="numpadPopup")
     p.expect_sent(cmd=0xA9, param=10030, value=120)

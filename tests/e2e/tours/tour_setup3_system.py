@@ -10,10 +10,6 @@ and are written as values."""
 from driver import Panel
 
 
-def keys(p, digits, within="numpadPopup"):
-    for d in digits:
-        p.click(name="keypadDigit" + d, within=within)
-
 
 # (spin box, parameter, arrow, action, value in the write, shown after the report)
 STEPS = [
@@ -54,7 +50,7 @@ with Panel(appliance=1, sim_args=["--setup-code", "1234"]) as p:
     for spin, param, typed, after in TYPED:
         p.click(name="spinValue", within=spin)
         p.wait_for_popup("numpadPopup")
-        keys(p, typed)
+        p.press_keys(typed, "numpadPopup")
         p.mark()
         p.click("OK", within="numpadPopup")
         p.expect_sent(cmd=0xA9, param=param, action="NOP", value=int(typed), count=1)
