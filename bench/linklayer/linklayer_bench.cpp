@@ -5,6 +5,7 @@
 // The comm control and one client (bus address 0x94) live in the main
 // thread's event loop, exactly as in the broker; the peer and the user of
 // the client run in a worker thread on raw descriptors.
+#include "rawpty.h"
 #include "rimocommclient.h"
 #include "rimocommcontrol.h"
 #include "rimolinkcodec.h"
@@ -23,16 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <pty.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -379,21 +377,17 @@ int main(int argc, char** argv)
     }
     QCoreApplication app(argc, argv);
 
-    int master = -1, slave = -1;
-    char name[256] = {};
-    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-        std::perror("openpty");
+    bussim::RawPty pty;
+    QString error;
+    if (!bussim::openRawPty(&pty, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    termios tio;
-    ::tcgetattr(slave, &tio);
-    ::cfmakeraw(&tio);
-    ::tcsetattr(slave, TCSANOW, &tio);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    QDir().mkpath(QString::fromLocal8Bit(root) + "/dev");
-    const QString link = QString::fromLocal8Bit(root) + "/dev/ttymxc1";
-    QFile::remove(link);
-    QFile::link(QString::fromLocal8Bit(name), link);
+    if (!bussim::linkRawPty(pty, QString::fromLocal8Bit(root) + "/dev/ttymxc1")) {
+        std::fprintf(stderr, "cannot link the pseudo-terminal below %s\n", root.constData());
+        return 1;
+    }
+    const int master = pty.master;
 
     // The link layer reads the DBM from the first start after opening.
     std::atomic_bool beacon{true};
