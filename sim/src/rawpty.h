@@ -8,7 +8,8 @@ namespace bussim {
 // Both ends of a pseudo-terminal that carries raw bytes both ways: no echo,
 // no line editing, no CR/LF translation. The master does not block, and
 // neither end survives an exec, so that processes started meanwhile never
-// keep the line alive. Shared by the simulator's line and the tests' peers.
+// keep the line alive. Shared by the simulator's line, the tests' peer and the
+// link-layer benchmark.
 struct RawPty
 {
     int master = -1;
